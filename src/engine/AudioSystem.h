@@ -1,0 +1,46 @@
+// AudioSystem: the engine's audio owner. It keeps the game's clips (synthesised once at start-up, by
+// index in ClipSynth::All's order), the mixer with its exposed volume parameters, and the one back end
+// (the null back end until the runner gives it SDL_mixer). Audio sources get their channels from it.
+// The clips are synthesised when they are first asked for, so an engine that plays nothing (most tests)
+// never pays for them. Everything on the main thread; no per-frame work.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/AudioBackend.h"
+#include "engine/AudioClip.h"
+#include "engine/AudioMixer.h"
+
+namespace engine {
+
+class AudioSystem {
+public:
+    AudioSystem();
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
+    ~AudioSystem();
+
+    // The clips, by index; nullptr for an index out of range (the caller logs what it wanted).
+    const AudioClip* Clip(int index) const;
+    const AudioClip* ClipNamed(std::string_view name) const;
+    int ClipCount() const;
+
+    AudioMixer& Mixer() { return mixer_; }
+    AudioBackend& Backend() { return *backend_; }
+    void UseBackend(std::unique_ptr<AudioBackend> backend);
+
+    // A channel for a new audio source, handed out in turn; sources beyond the channel count share.
+    int AllocateChannel();
+
+private:
+    const std::vector<AudioClip>& Clips() const;
+
+    mutable std::vector<AudioClip> clips_;
+    AudioMixer mixer_;
+    std::unique_ptr<AudioBackend> backend_;
+    int nextChannel_ = 0;
+};
+
+}  // namespace engine

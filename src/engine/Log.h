@@ -1,0 +1,47 @@
+// Log: the game's log. Info, warning and error lines with the game's own English texts go to stderr and,
+// once a folder is given, are appended to "quarrex.log" there. One log per process, reached through the
+// static functions (it is the engine's single-instance accessor); safe to call from any thread. Each
+// written line starts with the device's local time to the millisecond and the level:
+//   2024-05-01 10:00:00.000 [warning] Cash went negative
+// A LogCapture (tests) sees every line, with the exact text, while it lives.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class LogCapture;
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+
+    bool operator==(const LogLine&) const = default;
+};
+
+class Log {
+public:
+    static void Info(std::string_view text) { Write(LogLevel::Info, text); }
+    static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+    static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+    static void Write(LogLevel level, std::string_view text);
+
+    // Appends later lines to "quarrex.log" in the folder (replacing an earlier file). When the file cannot
+    // be opened the log says so once on stderr, goes on with stderr only, and this returns false.
+    static bool OpenFile(const std::filesystem::path& folder);
+    static void CloseFile();
+
+    static constexpr std::string_view kFileName = "quarrex.log";
+    static std::string_view LevelName(LogLevel level);
+
+private:
+    friend class LogCapture;
+    static void Attach(LogCapture* capture);
+    static void Detach(LogCapture* capture);
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+// SdlRenderer: the Renderer on SDL2 and SDL2_ttf. In Window mode it opens the game's resizable portrait
+// window ("Quarrex", 540 x 1170 by default) and draws through the GPU into a frame texture that is then
+// shown, so the last frame can always be captured. In Offscreen mode it draws with SDL's software renderer
+// into an RGBA surface, with no window and no display (the headless screenshot uses it). Shapes and sprites
+// become coloured triangles (SpriteArt draws the sprites); text uses DejaVu Sans, regular and bold, with
+// fonts cached per size and rendered labels kept in a bounded least-recently-used cache. Screen pixels,
+// origin top-left; no clock. The application owns the one instance, made by Create.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Renderer.h"
+
+namespace engine {
+
+struct SdlRendererDef {
+    enum class Mode { Window, Offscreen };
+
+    Mode mode = Mode::Window;
+    int width = 540;
+    int height = 1170;
+    std::string title = "Quarrex";
+    std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::string boldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    // Rendered labels kept for reuse; the least recently drawn go first.
+    std::size_t textCacheCapacity = 512;
+};
+
+class SdlRenderer : public Renderer {
+public:
+    // A ready renderer, or nullptr after a log line when SDL, SDL_ttf, the window or the surface could not be
+    // set up (the caller then falls back to a NullRenderer). A missing font is no failure: text is not drawn.
+    static std::unique_ptr<SdlRenderer> Create(const SdlRendererDef& def);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Renderer.
+    void BeginFrame(const Color& clear) override;
+    void Submit(const DrawList& drawList) override;
+    void EndFrame() override;
+    PixelSize OutputSize() const override;
+    bool CaptureToPng(const std::string& path) override;
+
+    // The last finished frame as RGBA bytes, top row first; false when there is none or it cannot be read.
+    bool ReadLastFrame(std::vector<std::uint8_t>& rgba, PixelSize& size);
+
+    // Labels currently held in the text cache.
+    std::size_t CachedTextCount() const;
+
+private:
+    struct State;
+    explicit SdlRenderer(std::unique_ptr<State> state);
+
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace engine

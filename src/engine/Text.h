@@ -1,0 +1,34 @@
+// Text: a label of the interface: a UTF-8 string drawn in its RectTransform's rect with a font size in
+// canvas units, the Graphic's colour, an alignment and an optional bold face. Best fit (shrinking the font
+// to fit) is off unless bestFit is set. Plain data; the renderer lays it out. Owned by its GameObject.
+#pragma once
+
+#include <string>
+
+#include "engine/Graphic.h"
+
+namespace engine {
+
+// Where a label sits in its rect.
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+
+class Text : public ComponentOf<Text, Graphic> {
+public:
+    std::string text;
+    int fontSize = 14;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool bold = false;
+    bool bestFit = false;
+};
+
+}  // namespace engine

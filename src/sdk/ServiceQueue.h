@@ -1,0 +1,67 @@
+// ServiceQueue: where the local service stand-ins put their answers until the game's next frames.
+//
+// A stand-in never answers inside the call that asked: it posts the answer here, and the game runs
+// DeliverDue at the start of each frame on the main thread, which runs, in posting order, every answer
+// that has waited long enough. By default an answer waits one frame; SetDelay sets a wait in frames and in
+// unscaled seconds, and an answer is due when both have passed. Answers posted while answers are being
+// delivered wait for the next call. The scene's service owner holds one queue shared by all stand-ins.
+// Clock: the frame count and unscaled time that the game passes to DeliverDue. Single-threaded, no locks.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace sdk {
+
+class ServiceQueue {
+public:
+    using Answer = std::function<void()>;
+
+    static constexpr std::int64_t kDefaultDelayFrames = 1;
+
+    // Delay -------------------------------------------------------------------------------------------
+    // Applies to answers posted from now on. Negative values are taken as 0 (with a warning).
+    void SetDelay(std::int64_t frames, double unscaledSeconds);
+    std::int64_t DelayFrames() const { return delayFrames_; }
+    double DelaySeconds() const { return delaySeconds_; }
+
+    // Posting and delivering --------------------------------------------------------------------------
+    void Post(Answer answer);
+    // Posts an answer that is dropped unless `owner` is still alive when it comes due; stand-ins pass
+    // their own life token so that answers never reach a stand-in that was destroyed meanwhile.
+    void Post(std::weak_ptr<const void> owner, Answer answer);
+    // Runs every due answer. Called once per frame, before the frame's other work; not reentrant.
+    void DeliverDue(std::int64_t frame, double unscaledSeconds);
+
+    std::size_t PendingCount() const { return pending_.size(); }
+
+private:
+    struct PendingAnswer {
+        Answer answer;
+        std::weak_ptr<const void> owner;
+        bool hasOwner = false;
+        // When it was posted: the frame and time of the last DeliverDue before the post.
+        std::int64_t postedFrame = 0;
+        double postedSeconds = 0.0;
+        std::int64_t delayFrames = kDefaultDelayFrames;
+        double delaySeconds = 0.0;
+    };
+
+    void Enqueue(PendingAnswer answer);
+    static bool IsDue(const PendingAnswer& answer, std::int64_t frame, double unscaledSeconds);
+
+    std::vector<PendingAnswer> pending_;
+    std::int64_t delayFrames_ = kDefaultDelayFrames;
+    double delaySeconds_ = 0.0;
+    // The frame and time of the last DeliverDue; answers posted before the first one count as posted in
+    // the frame before it.
+    bool started_ = false;
+    std::int64_t lastFrame_ = 0;
+    double lastSeconds_ = 0.0;
+    bool delivering_ = false;
+};
+
+}  // namespace sdk

@@ -1,0 +1,90 @@
+#include "engine/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/LogCapture.h"
+#include "support/TempDataFolder.h"
+
+namespace engine {
+namespace {
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST(LogTest, CaptureRecordsLevelAndExactTextWhileItLives) {
+    {
+        LogCapture capture;
+        Log::Info("Cash went negative");
+        Log::Warning("Arrow not localized!");
+        Log::Error("Error: Language missing!");
+        Log::Info("Cash went negative");
+
+        EXPECT_EQ(capture.Count(LogLevel::Info, "Cash went negative"), 2);
+        EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Arrow not localized!"));
+        EXPECT_FALSE(capture.Contains(LogLevel::Info, "Arrow not localized!"));
+        EXPECT_FALSE(capture.Contains(LogLevel::Warning, "Arrow not localized"));
+        EXPECT_EQ(capture.CountContaining(LogLevel::Error, "Language"), 1);
+        const std::vector<LogLine> expected = {{LogLevel::Info, "Cash went negative"},
+                                               {LogLevel::Warning, "Arrow not localized!"},
+                                               {LogLevel::Error, "Error: Language missing!"},
+                                               {LogLevel::Info, "Cash went negative"}};
+        EXPECT_EQ(capture.Lines(), expected);
+
+        {
+            LogCapture inner;
+            Log::Info("RANGED NUMBER IS: 2");
+            EXPECT_EQ(inner.Lines().size(), 1u);
+        }
+        EXPECT_EQ(capture.Count(LogLevel::Info, "RANGED NUMBER IS: 2"), 1);
+
+        capture.Clear();
+        EXPECT_TRUE(capture.Lines().empty());
+    }
+    LogCapture later;
+    EXPECT_TRUE(later.Lines().empty());
+}
+
+TEST(LogTest, LinesAreAppendedToTheLogFileInTheFolder) {
+    const testsupport::TempDataFolder folder;
+    const LogCapture capture;
+    ASSERT_TRUE(Log::OpenFile(folder.Path()));
+    Log::Info("first line");
+    Log::Warning("second line");
+    Log::CloseFile();
+    ASSERT_TRUE(Log::OpenFile(folder.Path()));
+    Log::Error("after reopening");
+    Log::CloseFile();
+    Log::Info("not in the file");
+
+    const std::string text = ReadText(folder.Path() / "quarrex.log");
+    std::istringstream lines(text);
+    std::vector<std::string> endings;
+    for (std::string line; std::getline(lines, line);) {
+        // "yyyy-MM-dd HH:mm:ss.fff " then the level and the text.
+        ASSERT_GT(line.size(), 24u) << line;
+        EXPECT_EQ(line[4], '-');
+        EXPECT_EQ(line[19], '.');
+        endings.push_back(line.substr(24));
+    }
+    EXPECT_EQ(endings, (std::vector<std::string>{"[info] first line", "[warning] second line",
+                                                 "[error] after reopening"}));
+}
+
+TEST(LogTest, AFolderThatCannotHoldTheFileLeavesStderrOnly) {
+    const testsupport::TempDataFolder folder;
+    const LogCapture capture;
+    EXPECT_FALSE(Log::OpenFile(folder.Path() / "missing" / "deeper"));
+    Log::Warning("still logged");
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "still logged"));
+    Log::CloseFile();
+}
+
+}  // namespace
+}  // namespace engine

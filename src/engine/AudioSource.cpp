@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void AudioSource::Awake() { channel_ = GetEngine().GetAudio().AllocateChannel(); }
+void AudioSource::Awake() {
+    channel_ = GetEngine().GetAudio().AllocateChannel();
+}
 
 void AudioSource::OnEnable() {
     if (playOnAwake) {
@@ -13,7 +15,9 @@ void AudioSource::OnEnable() {
     }
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 void AudioSource::SetMute(bool mute) {
     mute_ = mute;
@@ -42,7 +46,9 @@ void AudioSource::Stop() {
     }
 }
 
-bool AudioSource::IsPlaying() const { return channel_ >= 0 && GetEngine().GetAudio().Backend().IsPlaying(channel_); }
+bool AudioSource::IsPlaying() const {
+    return channel_ >= 0 && GetEngine().GetAudio().Backend().IsPlaying(channel_);
+}
 
 void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
     if (mute_) {

@@ -5,9 +5,13 @@
 
 namespace engine {
 
-AudioSystem::AudioSystem() { UseBackend(std::make_unique<NullAudioBackend>()); }
+AudioSystem::AudioSystem() {
+    UseBackend(std::make_unique<NullAudioBackend>());
+}
 
-AudioSystem::~AudioSystem() { mixer_.AttachBackend(nullptr); }
+AudioSystem::~AudioSystem() {
+    mixer_.AttachBackend(nullptr);
+}
 
 const std::vector<AudioClip>& AudioSystem::Clips() const {
     if (clips_.empty()) {
@@ -16,7 +20,9 @@ const std::vector<AudioClip>& AudioSystem::Clips() const {
     return clips_;
 }
 
-int AudioSystem::ClipCount() const { return static_cast<int>(Clips().size()); }
+int AudioSystem::ClipCount() const {
+    return static_cast<int>(Clips().size());
+}
 
 const AudioClip* AudioSystem::Clip(int index) const {
     if (index < 0 || index >= ClipCount()) {
@@ -26,12 +32,17 @@ const AudioClip* AudioSystem::Clip(int index) const {
 }
 
 const AudioClip* AudioSystem::ClipNamed(std::string_view name) const {
-    for (const AudioClip& clip : Clips()) {
-        if (clip.name == name) {
-            return &clip;
+    return Clip(ClipIndex(name));
+}
+
+int AudioSystem::ClipIndex(std::string_view name) const {
+    const std::vector<AudioClip>& clips = Clips();
+    for (std::size_t index = 0; index < clips.size(); ++index) {
+        if (clips[index].name == name) {
+            return static_cast<int>(index);
         }
     }
-    return nullptr;
+    return -1;
 }
 
 void AudioSystem::UseBackend(std::unique_ptr<AudioBackend> backend) {

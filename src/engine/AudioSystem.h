@@ -25,6 +25,7 @@ public:
     // The clips, by index; nullptr for an index out of range (the caller logs what it wanted).
     const AudioClip* Clip(int index) const;
     const AudioClip* ClipNamed(std::string_view name) const;
+    int ClipIndex(std::string_view name) const;  // -1 when there is no clip of that name
     int ClipCount() const;
 
     AudioMixer& Mixer() { return mixer_; }

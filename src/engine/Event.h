@@ -2,6 +2,8 @@
 // window's open and close events). Subscribe returns a Connection that unsubscribes when it goes out of
 // scope. A raise goes over the subscribers as they stood when it began; a handler may unsubscribe itself
 // (or others) while it is being called, and those removed are not called afterwards in that raise.
+// Copying an event (as cloning a component does) gives an event with no subscribers: subscriptions belong
+// to the object that was subscribed to, never to its copy.
 #pragma once
 
 #include <cstdint>
@@ -46,8 +48,8 @@ public:
     using Handler = std::function<void(Args...)>;
 
     Event() = default;
-    Event(const Event&) = delete;
-    Event& operator=(const Event&) = delete;
+    Event(const Event&) {}
+    Event& operator=(const Event&) { return *this; }
 
     [[nodiscard]] Connection Subscribe(Handler handler) {
         const std::uint64_t id = ++state_->nextId;

@@ -60,7 +60,8 @@ void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
         const float angle = NextUnit() * 2.0f * std::numbers::pi_v<float>;
         const float speed = startSpeed * (0.5f + 0.5f * NextUnit());
-        particles_.push_back({origin, {std::cos(angle) * speed, std::sin(angle) * speed}, 0.0f, startLifetime});
+        particles_.push_back(
+            {origin, {std::cos(angle) * speed, std::sin(angle) * speed}, 0.0f, startLifetime});
     }
 }
 

@@ -196,7 +196,8 @@ void SceneDrawer::DrawInterfaceObject(const GameObject& object, int screenHeight
     const RectTransform* rect = object.GetComponent<RectTransform>();
     if (rect != nullptr) {
         const ScreenRect screen = ToScreenRect(rect->ScreenRect(), screenHeight);
-        if (const Image* image = object.GetComponent<Image>(); image && IsDrawn(*image) && !image->sprite.empty()) {
+        if (const Image* image = object.GetComponent<Image>();
+            image && IsDrawn(*image) && !image->sprite.empty()) {
             SpriteCommand command;
             command.spriteId = image->sprite;
             command.rect = screen;

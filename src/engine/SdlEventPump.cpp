@@ -30,7 +30,8 @@ WindowScale ScaleFor(Uint32 windowId, int drawableWidth, int drawableHeight) {
 }
 
 Vector2 ToScreen(const WindowScale& scale, int x, int y) {
-    return {static_cast<float>(x) * scale.x, static_cast<float>(scale.drawableHeight) - static_cast<float>(y) * scale.y};
+    return {static_cast<float>(x) * scale.x,
+            static_cast<float>(scale.drawableHeight) - static_cast<float>(y) * scale.y};
 }
 
 bool ToKeyCode(SDL_Keycode key, KeyCode& code) {
@@ -81,8 +82,8 @@ void SdlEventPump::Pump(Engine& engine, int drawableWidth, int drawableHeight) {
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button == SDL_BUTTON_LEFT) {
                     const Vector2 point =
-                        ToScreen(ScaleFor(event.button.windowID, drawableWidth, drawableHeight), event.button.x,
-                                 event.button.y);
+                        ToScreen(ScaleFor(event.button.windowID, drawableWidth, drawableHeight),
+                                 event.button.x, event.button.y);
                     if (event.type == SDL_MOUSEBUTTONDOWN) {
                         input.QueuePointerDown(point);
                     } else {

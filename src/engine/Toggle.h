@@ -1,8 +1,8 @@
 // Toggle: an on/off control. A click (or Click()) on an interactable toggle flips isOn; every change of isOn
 // through SetIsOn raises onValueChanged with the new value. In a ToggleGroup, turning a toggle on turns the
-// group's others off, and unless the group allows switching off, the lit toggle stays on when clicked and
-// cannot be set off while no other toggle of the group is on. A copy made by Instantiate has no listeners.
-// Owned by its GameObject; main thread.
+// group's others off (they report off before it reports on), and unless the group allows switching off, the
+// lit toggle stays on when clicked and cannot be set off while no other toggle of the group is on. A copy
+// made by Instantiate has no listeners. Owned by its GameObject; main thread.
 #pragma once
 
 #include <functional>

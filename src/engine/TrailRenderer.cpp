@@ -7,13 +7,15 @@
 
 namespace engine {
 
-void TrailRenderer::OnEnable() { points_.clear(); }
+void TrailRenderer::OnEnable() {
+    points_.clear();
+}
 
 void TrailRenderer::Update() {
     const double now = GetEngine().GetTime().GameTime();
     const double oldest = now - static_cast<double>(time);
-    const auto firstKept =
-        std::find_if(points_.begin(), points_.end(), [oldest](const Point& point) { return point.time >= oldest; });
+    const auto firstKept = std::find_if(points_.begin(), points_.end(),
+                                        [oldest](const Point& point) { return point.time >= oldest; });
     points_.erase(points_.begin(), firstKept);
     if (!emitting) {
         return;

@@ -14,8 +14,12 @@ struct Vector3 {
     constexpr Vector3() = default;
     constexpr Vector3(float xValue, float yValue, float zValue = 0.0f) : x(xValue), y(yValue), z(zValue) {}
 
-    constexpr Vector3 operator+(const Vector3& other) const { return {x + other.x, y + other.y, z + other.z}; }
-    constexpr Vector3 operator-(const Vector3& other) const { return {x - other.x, y - other.y, z - other.z}; }
+    constexpr Vector3 operator+(const Vector3& other) const {
+        return {x + other.x, y + other.y, z + other.z};
+    }
+    constexpr Vector3 operator-(const Vector3& other) const {
+        return {x - other.x, y - other.y, z - other.z};
+    }
     constexpr Vector3 operator-() const { return {-x, -y, -z}; }
     constexpr Vector3 operator*(float factor) const { return {x * factor, y * factor, z * factor}; }
     constexpr Vector3 operator/(float divisor) const { return {x / divisor, y / divisor, z / divisor}; }
@@ -25,7 +29,9 @@ struct Vector3 {
 
     float Magnitude() const { return std::sqrt(x * x + y * y + z * z); }
     static float Distance(const Vector3& a, const Vector3& b) { return (a - b).Magnitude(); }
-    static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
 };
 
 }  // namespace engine

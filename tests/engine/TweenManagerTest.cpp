@@ -100,6 +100,16 @@ TEST_F(TweenManagerTest, KillStopsWhereItIsOrJumpsToTheEnd) {
     Tween empty;
     empty.Kill(true);
     EXPECT_FALSE(empty.IsActive());
+
+    // Everything running on one object at once, completed; other objects' tweens go on.
+    Tween scale = tweens_.Scale(ball_, {2.0f, 2.0f, 2.0f}, 1.0f);
+    Tween fade = tweens_.Fade(*panel_.GetComponent<engine::Image>(), 0.0f, 1.0f);
+    tweens_.Move(ball_, {1.0f, 1.0f, 0.0f}, 1.0f).OnComplete([&] { ++completions; });
+    EXPECT_EQ(tweens_.KillTweensOf(ball_, true), 2);
+    EXPECT_EQ(completions, 2);
+    EXPECT_FALSE(scale.IsActive());
+    EXPECT_FLOAT_EQ(ScaleX(ball_), 2.0f);
+    EXPECT_TRUE(fade.IsActive());
 }
 
 TEST_F(TweenManagerTest, InterfaceTweensRunOnUnscaledTimeAndPlayfieldTweensOnScaled) {

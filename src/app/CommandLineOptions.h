@@ -1,0 +1,30 @@
+// CommandLineOptions: the options of the `quarrex` executable, parsed from argv. Parsing never exits the
+// process itself: it returns the options or an error text, and main() prints the usage and exits with 2.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct CommandLineOptions {
+    bool headless = false;
+    std::optional<double> seconds;  // game seconds to run headless
+    std::optional<std::string> screenshotPath;
+    std::optional<std::string> dataDir;
+    std::optional<std::uint32_t> seed;
+    bool showHelp = false;
+
+    struct Result;
+    static Result Parse(const std::vector<std::string>& arguments);
+    static const char* Usage();
+};
+
+struct CommandLineOptions::Result {
+    std::optional<CommandLineOptions> options;
+    std::string error;  // set when options is empty
+};
+
+}  // namespace game

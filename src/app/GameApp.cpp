@@ -1,0 +1,181 @@
+#include "app/GameApp.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "core/ActiveScene.h"
+#include "core/Main.h"
+#include "engine/AudioSystem.h"
+#include "engine/DataFolder.h"
+#include "engine/DrawList.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/ManualClock.h"
+#include "engine/NumberFormat.h"
+#include "engine/Scene.h"
+#include "engine/SceneDrawer.h"
+#include "engine/SdlEventPump.h"
+#include "engine/SdlMixerAudioBackend.h"
+#include "engine/SdlRenderer.h"
+#include "engine/Settings.h"
+#include "engine/SystemClock.h"
+#include "engine/TimeSpan.h"
+#include "scene/GameScene.h"
+#include "scene/OutsideServices.h"
+
+namespace game {
+namespace {
+
+const engine::Color kBackground = engine::Color::FromBytes(18, 20, 32);
+
+std::uint32_t ChooseSeed(const CommandLineOptions& options) {
+    if (options.seed) {
+        return *options.seed;
+    }
+    return std::random_device{}();
+}
+
+bool Capture(engine::Engine& engine, engine::Renderer& renderer, const std::string& path) {
+    engine::SceneDrawer drawer;
+    engine::DrawList drawList;
+    drawer.Draw(engine.GetScene(), engine.GetCamera(), drawList);
+    renderer.BeginFrame(kBackground);
+    renderer.Submit(drawList);
+    renderer.EndFrame();
+    if (!renderer.CaptureToPng(path)) {
+        engine::Log::Error("Could not write the screenshot to " + path);
+        return false;
+    }
+    engine::Log::Info("Screenshot written to " + path);
+    return true;
+}
+
+std::string Summary(engine::Engine& engine, double wallSeconds) {
+    const engine::Time& time = engine.GetTime();
+    const double speed = wallSeconds > 0.0 ? time.GameTime() / wallSeconds : 0.0;
+    std::string line = "Ran " + engine::NumberFormat::Format(time.GameTime(), "F1") + " s of game time in " +
+                       std::to_string(time.FrameCount()) + " frames, " +
+                       engine::NumberFormat::Format(wallSeconds, "F2") + " s wall (" +
+                       engine::NumberFormat::Format(speed, "F0") + "x real time)";
+    if (const Main* main = Main::Instance()) {
+        line += "; cash " + engine::NumberFormat::Format(main->cash, "F0") + ", gems " +
+                std::to_string(main->gems) + ", level " +
+                engine::NumberFormat::Format(main->currentLevel, "F0");
+    }
+    return line;
+}
+
+}  // namespace
+
+int GameApp::Run() {
+    const std::optional<engine::DataFolder> dataFolder = engine::DataFolder::Resolve(options_.dataDir);
+    std::optional<std::filesystem::path> dataRoot;
+    std::unique_ptr<engine::Settings> settings;
+    if (dataFolder) {
+        dataRoot = dataFolder->Root();
+        engine::Log::OpenFile(dataFolder->Root());
+        settings = std::make_unique<engine::Settings>(*dataFolder);
+    } else {
+        engine::Log::Warning("No data folder: nothing is kept after this run.");
+        settings = std::make_unique<engine::Settings>();
+    }
+
+    engine::ManualClock* manualClock = nullptr;
+    std::unique_ptr<engine::Clock> clock;
+    if (options_.headless) {
+        auto headlessClock = std::make_unique<engine::ManualClock>(engine::SystemClock().Now());
+        manualClock = headlessClock.get();
+        clock = std::move(headlessClock);
+    } else {
+        clock = std::make_unique<engine::SystemClock>();
+    }
+
+    engine::Engine engine(std::move(clock), std::move(settings), ChooseSeed(options_));
+    engine::Connection clockLink;
+    if (manualClock != nullptr) {
+        clockLink = engine.OnFrameStart([manualClock, &engine] {
+            manualClock->Advance(engine::TimeSpan::FromSeconds(engine.GetTime().UnscaledDeltaTime()));
+        });
+    }
+    // The game's single-instance accessors search this scene; cleared again before the engine goes.
+    ActiveScene::Set(&engine.GetScene());
+    struct ActiveSceneReset {
+        ~ActiveSceneReset() { ActiveScene::Set(nullptr); }
+    } activeSceneReset;
+    OutsideServices services(engine, dataRoot);
+    engine.GetScene().SetBuilder([&services](engine::Scene& scene) { GameScene::Build(scene, services); });
+
+    std::unique_ptr<engine::SdlRenderer> renderer;
+    if (!options_.headless) {
+        renderer = engine::SdlRenderer::Create({});
+        if (!renderer) {
+            engine::Log::Error(
+                "Could not open the game window; run with --headless where there is no display.");
+            return 1;
+        }
+        if (auto audio = engine::SdlMixerAudioBackend::Create()) {
+            engine.GetAudio().UseBackend(std::move(audio));
+        }
+    }
+    if (renderer) {
+        const auto size = renderer->OutputSize();
+        engine.GetCamera().SetPixelSize(size.width, size.height);
+    }
+    engine.GetScene().Load();
+
+    const auto started = std::chrono::steady_clock::now();
+    const auto wallSeconds = [&started] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    };
+
+    if (options_.headless) {
+        engine.RunFor(options_.seconds.value_or(0.0));
+        std::printf("%s\n", Summary(engine, wallSeconds()).c_str());
+        std::fflush(stdout);
+        if (options_.screenshotPath) {
+            engine::SdlRendererDef def;
+            def.mode = engine::SdlRendererDef::Mode::Offscreen;
+            def.width = engine.GetCamera().PixelWidth();
+            def.height = engine.GetCamera().PixelHeight();
+            auto offscreen = engine::SdlRenderer::Create(def);
+            if (!offscreen || !Capture(engine, *offscreen, *options_.screenshotPath)) {
+                return 1;
+            }
+        }
+        engine.GetSettings().Save();
+        return 0;
+    }
+
+    engine::SdlEventPump events;
+    engine::SceneDrawer drawer;
+    engine::DrawList drawList;
+    auto last = std::chrono::steady_clock::now();
+    while (!engine.QuitRequested()) {
+        const auto size = renderer->OutputSize();
+        engine.GetCamera().SetPixelSize(size.width, size.height);
+        events.Pump(engine, size.width, size.height);
+        const auto now = std::chrono::steady_clock::now();
+        // A frame is never credited more than 0.1 s, so a stall does not fling the balls.
+        const float delta = std::min(0.1f, std::chrono::duration<float>(now - last).count());
+        last = now;
+        engine.Tick(delta);
+        drawer.Draw(engine.GetScene(), engine.GetCamera(), drawList);
+        renderer->BeginFrame(kBackground);
+        renderer->Submit(drawList);
+        renderer->EndFrame();
+        const auto frameEnd = last + std::chrono::duration<double>(1.0 / engine.GetTime().TargetFrameRate());
+        std::this_thread::sleep_until(frameEnd);
+    }
+    if (options_.screenshotPath) {
+        renderer->CaptureToPng(*options_.screenshotPath);
+    }
+    engine.GetSettings().Save();
+    return 0;
+}
+
+}  // namespace game

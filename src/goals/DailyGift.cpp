@@ -1,0 +1,9 @@
+#include "goals/DailyGift.h"
+
+namespace game {
+
+void DailyGift::Initialization() {
+    StopAllRoutines();
+}
+
+}  // namespace game

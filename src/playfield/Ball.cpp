@@ -1,0 +1,1 @@
+#include "playfield/Ball.h"

@@ -1,0 +1,39 @@
+#include "progression/FriendBonusPanel.h"
+
+#include <cstddef>
+
+#include "core/BallTypes.h"
+#include "core/Main.h"
+#include "engine/GameObject.h"
+#include "playfield/Ball.h"
+#include "progression/SkillsManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kFriendBonusSkill = "Basic friend bonus";
+
+}  // namespace
+
+void FriendBonusPanel::ShowButtonOpenPanel() {
+    if (OpenPanelButton == nullptr) {
+        return;
+    }
+    bool basicBallActive = false;
+    if (main != nullptr) {
+        for (std::size_t slot = 0; slot < main->ballObject.size() && slot < main->ball.size(); ++slot) {
+            const engine::GameObject* object = main->ballObject[slot];
+            const Ball* poolBall = main->ball[slot];
+            if (object != nullptr && poolBall != nullptr && object->ActiveInHierarchy() &&
+                static_cast<int>(poolBall->ballType) == static_cast<int>(BallTypes::Basic)) {
+                basicBallActive = true;
+                break;
+            }
+        }
+    }
+    const bool owned = skillsManager != nullptr && skillsManager->SkillIsPurchased(kFriendBonusSkill);
+    OpenPanelButton->SetActive(basicBallActive && owned);
+}
+
+}  // namespace game

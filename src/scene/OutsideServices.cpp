@@ -1,0 +1,31 @@
+#include "scene/OutsideServices.h"
+
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+
+namespace game {
+namespace {
+
+std::string DatabasePath(const std::optional<std::filesystem::path>& dataFolder) {
+    return dataFolder ? sdk::ServicesDatabase::PathIn(*dataFolder).string()
+                      : sdk::ServicesDatabase::kInMemory;
+}
+
+}  // namespace
+
+OutsideServices::OutsideServices(engine::Engine& engine,
+                                 const std::optional<std::filesystem::path>& dataFolder)
+    : database_(DatabasePath(dataFolder)),
+      backend_(queue_, database_, engine.GetClock()),
+      ads_(queue_),
+      analytics_(queue_, database_, engine.GetClock()),
+      notifications_(database_),
+      realtimeDb_(queue_) {
+    frameStart_ = engine.OnFrameStart([this, &engine] {
+        const engine::Time& time = engine.GetTime();
+        queue_.DeliverDue(time.FrameCount(), time.UnscaledTime());
+        notifications_.DeliverDue(engine.GetClock().Now());
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,55 @@
+// OutsideServices: the local stand-ins of every outside service the game talks to, for one run of the
+// program. The application owns it; it outlives scene reloads, as the real services would. Answers are
+// queued and delivered at the start of a frame: the constructor hooks the queue into the engine's frame
+// start. Data that a stand-in keeps lives in "services.sqlite" in the data folder (in memory when the game
+// runs without one, as tests do).
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/Event.h"
+#include "sdk/LocalAds.h"
+#include "sdk/LocalAnalytics.h"
+#include "sdk/LocalBackend.h"
+#include "sdk/LocalNotificationsStore.h"
+#include "sdk/LocalRealtimeDb.h"
+#include "sdk/ServiceQueue.h"
+#include "sdk/ServicesDatabase.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace game {
+
+class OutsideServices {
+public:
+    // dataFolder empty: everything in memory.
+    OutsideServices(engine::Engine& engine, const std::optional<std::filesystem::path>& dataFolder);
+    OutsideServices(const OutsideServices&) = delete;
+    OutsideServices& operator=(const OutsideServices&) = delete;
+
+    sdk::ServiceQueue& Queue() { return queue_; }
+    sdk::BackendClient& Backend() { return backend_; }
+    sdk::AdsClient& Ads() { return ads_; }
+    sdk::AnalyticsClient& Analytics() { return analytics_; }
+    sdk::LocalNotificationsClient& Notifications() { return notifications_; }
+    sdk::RealtimeDbConnection& RealtimeDb() { return realtimeDb_; }
+
+    // The stand-ins themselves, for tests and debug controls (fail, time out, go offline).
+    sdk::LocalBackend& LocalBackendStandIn() { return backend_; }
+    sdk::LocalAds& LocalAdsStandIn() { return ads_; }
+
+private:
+    sdk::ServiceQueue queue_;
+    sdk::ServicesDatabase database_;
+    sdk::LocalBackend backend_;
+    sdk::LocalAds ads_;
+    sdk::LocalAnalytics analytics_;
+    sdk::LocalNotificationsStore notifications_;
+    sdk::LocalRealtimeDb realtimeDb_;
+    engine::Connection frameStart_;
+};
+
+}  // namespace game

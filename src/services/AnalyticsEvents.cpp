@@ -1,0 +1,24 @@
+#include "services/AnalyticsEvents.h"
+
+#include <string>
+
+#include "engine/Log.h"
+#include "sdk/AnalyticsClient.h"
+
+namespace game {
+
+void AnalyticsEvents::Awake() {
+    if (!instance.IsAlive()) {
+        instance = this;
+    }
+}
+
+void AnalyticsEvents::TournamentClockCheat() {
+    if (analyticsClient == nullptr) {
+        engine::Log::Warning("No analytics client to send \"Tournament Clock Cheat\"");
+        return;
+    }
+    analyticsClient->SendCustomEvent(kTournamentClockCheatEvent, {}, [](const std::string&) {});
+}
+
+}  // namespace game

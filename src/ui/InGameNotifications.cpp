@@ -1,0 +1,43 @@
+#include "ui/InGameNotifications.h"
+
+#include <cstddef>
+
+#include "engine/GameObject.h"
+#include "goals/Achievements.h"
+
+namespace game {
+
+void InGameNotifications::CheckAchievementsPendingRewardsNotifications() {
+    if (AchievementsNotificationButton_Image != nullptr) {
+        AchievementsNotificationButton_Image->SetActive(false);
+    }
+    for (engine::GameObject* badge : AchievementsNotificationRewardButton_Image) {
+        if (badge != nullptr) {
+            badge->SetActive(false);
+        }
+    }
+    const Achievements* achievements = Achievements::Instance();
+    if (achievements == nullptr) {
+        return;
+    }
+    const std::size_t rows =
+        std::min(AchievementsNotificationRewardButton_Image.size(), achievements->AchievementsList.size());
+    for (std::size_t row = 0; row < rows; ++row) {
+        const Achievement& achievement = achievements->AchievementsList[row];
+        bool pending = false;
+        for (std::size_t level = 0; level < achievement.Complete.size(); ++level) {
+            pending = pending || (achievement.Complete[level] && !achievement.RewardCollected[level]);
+        }
+        if (!pending) {
+            continue;
+        }
+        if (AchievementsNotificationRewardButton_Image[row] != nullptr) {
+            AchievementsNotificationRewardButton_Image[row]->SetActive(true);
+        }
+        if (AchievementsNotificationButton_Image != nullptr) {
+            AchievementsNotificationButton_Image->SetActive(true);
+        }
+    }
+}
+
+}  // namespace game

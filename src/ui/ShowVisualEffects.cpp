@@ -1,0 +1,28 @@
+#include "ui/ShowVisualEffects.h"
+
+#include <cstddef>
+
+#include "core/BallTypes.h"
+#include "core/Main.h"
+#include "engine/GameObject.h"
+#include "progression/SkillsManager.h"
+
+namespace game {
+
+void ShowVisualEffects::CheckButtonsVisibility() {
+    const SkillsManager* skills = skillsManager != nullptr ? skillsManager : SkillsManager::Instance();
+    const Main* main = Main::Instance();
+    if (SkillsEffects != nullptr) {
+        SkillsEffects->SetActive(skills->FirstSkillAlreadyPurchased());
+    }
+    if (LightningChainEffect != nullptr && main != nullptr) {
+        LightningChainEffect->SetActive(
+            main->ballFirstTimeUnlockBool[static_cast<std::size_t>(BallTypes::Lightning)]);
+    }
+    if (EnrageNumber != nullptr) {
+        EnrageNumber->SetActive(skills->SkillIsPurchased("Poison enrage skill") ||
+                                skills->SkillIsPurchased("Demo enrage skill"));
+    }
+}
+
+}  // namespace game

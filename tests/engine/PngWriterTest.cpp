@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "engine/LogCapture.h"
-#include "engine/StoredPngReader.h"
+#include "support/StoredPngReader.h"
 #include "support/TempDataFolder.h"
 
 namespace {
 
 using engine::PngWriter;
-using enginetest::StoredPngReader;
+using testsupport::StoredPngReader;
 
 std::vector<std::uint8_t> Bytes(const std::string& text) {
     return {text.begin(), text.end()};

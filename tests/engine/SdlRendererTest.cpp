@@ -11,7 +11,7 @@
 #include "engine/DrawList.h"
 #include "engine/LogCapture.h"
 #include "engine/NullRenderer.h"
-#include "engine/StoredPngReader.h"
+#include "support/StoredPngReader.h"
 #include "support/TempDataFolder.h"
 
 namespace {
@@ -22,8 +22,8 @@ using engine::PixelSize;
 using engine::ScreenRect;
 using engine::SdlRenderer;
 using engine::SdlRendererDef;
-using enginetest::DecodedPng;
-using enginetest::StoredPngReader;
+using testsupport::DecodedPng;
+using testsupport::StoredPngReader;
 
 class SdlRendererTest : public ::testing::Test {
 protected:

@@ -14,7 +14,7 @@
 
 #include "engine/PngWriter.h"
 
-namespace enginetest {
+namespace testsupport {
 
 struct DecodedPng {
     int width = 0;
@@ -125,4 +125,4 @@ private:
     }
 };
 
-}  // namespace enginetest
+}  // namespace testsupport

@@ -13,22 +13,45 @@ AudioSystem::~AudioSystem() {
     mixer_.AttachBackend(nullptr);
 }
 
-const std::vector<AudioClip>& AudioSystem::Clips() const {
-    if (clips_.empty()) {
-        clips_ = ClipSynth::All();
-    }
-    return clips_;
-}
+namespace {
+
+// The game's clips in index order, with the recipe that makes each.
+struct ClipRecipe {
+    std::string_view name;
+    AudioClip (*make)();
+};
+
+constexpr ClipRecipe kClipRecipes[] = {
+    {"click", &ClipSynth::Click},
+    {"brickHit", &ClipSynth::BrickHit},
+    {"brickBreak", &ClipSynth::BrickBreak},
+    {"cash", &ClipSynth::Cash},
+    {"gem", &ClipSynth::Gem},
+    {"reward", &ClipSynth::Reward},
+    {"levelUp", &ClipSynth::LevelUp},
+    {"music", &ClipSynth::Music},
+};
+
+constexpr int kClipCount = static_cast<int>(std::size(kClipRecipes));
+
+}  // namespace
 
 int AudioSystem::ClipCount() const {
-    return static_cast<int>(Clips().size());
+    return kClipCount;
 }
 
 const AudioClip* AudioSystem::Clip(int index) const {
-    if (index < 0 || index >= ClipCount()) {
+    if (index < 0 || index >= kClipCount) {
         return nullptr;
     }
-    return &Clips()[static_cast<std::size_t>(index)];
+    if (clips_.empty()) {
+        clips_.resize(kClipCount);
+    }
+    AudioClip& clip = clips_[static_cast<std::size_t>(index)];
+    if (clip.samples.empty()) {
+        clip = kClipRecipes[index].make();
+    }
+    return &clip;
 }
 
 const AudioClip* AudioSystem::ClipNamed(std::string_view name) const {
@@ -36,10 +59,9 @@ const AudioClip* AudioSystem::ClipNamed(std::string_view name) const {
 }
 
 int AudioSystem::ClipIndex(std::string_view name) const {
-    const std::vector<AudioClip>& clips = Clips();
-    for (std::size_t index = 0; index < clips.size(); ++index) {
-        if (clips[index].name == name) {
-            return static_cast<int>(index);
+    for (int index = 0; index < kClipCount; ++index) {
+        if (kClipRecipes[index].name == name) {
+            return index;
         }
     }
     return -1;

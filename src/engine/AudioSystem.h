@@ -1,8 +1,8 @@
 // AudioSystem: the engine's audio owner. It keeps the game's clips (synthesised once at start-up, by
 // index in ClipSynth::All's order), the mixer with its exposed volume parameters, and the one back end
 // (the null back end until the runner gives it SDL_mixer). Audio sources get their channels from it.
-// The clips are synthesised when they are first asked for, so an engine that plays nothing (most tests)
-// never pays for them. Everything on the main thread; no per-frame work.
+// Each clip is synthesised when it is first asked for, so an engine that plays nothing (most tests) never
+// pays for it; indices and names are known without synthesising anything. Everything on the main thread; no per-frame work.
 #pragma once
 
 #include <memory>
@@ -36,8 +36,7 @@ public:
     int AllocateChannel();
 
 private:
-    const std::vector<AudioClip>& Clips() const;
-
+    // Synthesised clips by index; empty until first asked for.
     mutable std::vector<AudioClip> clips_;
     AudioMixer mixer_;
     std::unique_ptr<AudioBackend> backend_;

@@ -316,7 +316,6 @@ void GameScene::Build(engine::Scene& scene, OutsideServices& services) {
     auto& musicSource = musicPlayer.AddComponent<engine::AudioSource>();
     musicSource.outputGroup = "Music";
     musicSource.loop = true;
-    musicSource.clip = scene.GetEngine().GetAudio().ClipNamed("music");
     musicPlayer.AddComponent<Music>();
 
     // Outside services.

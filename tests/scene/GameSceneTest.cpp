@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <optional>
-
-#include "core/ActiveScene.h"
 #include "core/Main.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
@@ -16,25 +12,16 @@
 #include "engine/Text.h"
 #include "engine/TrailRenderer.h"
 #include "playfield/Ball.h"
-#include "scene/OutsideServices.h"
-#include "support/EngineFixture.h"
+#include "support/GameSceneFixture.h"
 #include "ui/IntSelect.h"
 #include "ui/UIManager.h"
 
 namespace game {
 namespace {
 
-class GameSceneTest : public testsupport::EngineFixture {
+class GameSceneTest : public testsupport::GameSceneFixture {
 protected:
-    GameSceneTest() {
-        ActiveScene::Set(&GetScene());
-        services_.emplace(GetEngine(), std::nullopt);
-        LoadScene([this](engine::Scene& scene) { GameScene::Build(scene, *services_); });
-    }
-    ~GameSceneTest() override { ActiveScene::Set(nullptr); }
-
     engine::LogCapture log_;
-    std::optional<OutsideServices> services_;
 };
 
 TEST_F(GameSceneTest, BuildsTheBallPoolWithEverySlotsComponents) {

@@ -45,4 +45,7 @@ void Boosts::BallValueBoostStop() {
     StopRoutine(kBallValueBoostRoutine);
 }
 
+// The panel follows with the ad panels.
+void Boosts::AdBoostPanelOpen() {}
+
 }  // namespace game

@@ -56,6 +56,9 @@ public:
     engine::DateTime lastAdDate;
     engine::DateTime lastAdActuallyWatchedDate;
     int gemsEarnedFromAds = 0;
+    // Pending rewarded-video asks: set just before a video is asked for, cleared by the rewarded event.
+    bool ballValueBoostTempBool = false;  // the ad cash boost
+    bool adFromPopUpBool = false;         // the ad-reward pop-up
 
     // After a load and a new game: repairs the last-ad date (before 2018-01-01, or more than 5 minutes
     // after now, becomes now) and refreshes the ad-boost button.
@@ -65,6 +68,12 @@ public:
     void AdBoostButtonUpdate();
     // Stops the ad cash boost's timer routine.
     void BallValueBoostStop();
+
+    // Pack grants: the ad panels' buttons that the ad removal hides, and the ad-boost panel's refresh.
+    // The panel itself follows with the ad panels.
+    engine::GameObject* adBoostDisableAdsButtonObject = nullptr;
+    engine::GameObject* adBoostWatchAdButtonObject = nullptr;
+    void AdBoostPanelOpen();
 };
 
 }  // namespace game

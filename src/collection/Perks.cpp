@@ -36,4 +36,7 @@ void Perks::GeneratePerkChoices() {
     perksAvailableInt = choices;
 }
 
+// The milestones follow with the perk rules.
+void Perks::PerkTierCheck() {}
+
 }  // namespace game

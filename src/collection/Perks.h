@@ -41,6 +41,10 @@ public:
     // When fewer than three are eligible, the eligible ones are offered and the other slots hold kNoPerk.
     void GeneratePerkChoices();
 
+    // Level advance: awards the perk milestones reached; called at the end of every level advance.
+    // The milestones follow with the perk rules.
+    void PerkTierCheck();
+
 private:
     bool IsEligible(int perk) const;
 };

@@ -13,8 +13,20 @@
 #include "engine/TrailRenderer.h"
 #include "persistence/SaveLoad.h"
 #include "playfield/Ball.h"
+#include "services/Ads.h"
+#include "ui/Sounds.h"
 
 namespace game {
+namespace {
+
+// The ad wait's panels may be left out of the scene.
+void SetShown(engine::GameObject* object, bool shown) {
+    if (object != nullptr) {
+        object->SetActive(shown);
+    }
+}
+
+}  // namespace
 
 Main* Main::Instance() {
     if (Main* live = instance_.Get()) {
@@ -51,7 +63,7 @@ void Main::Awake() {
     }
 
     chainLightningIndex = -1;
-    loadSubscription_.connection = SaveLoad::Instance()->OnLoad.Subscribe([this] { AfterLoad(); });
+    loadSubscription_ = SaveLoad::Instance()->OnLoad.Subscribe([this] { AfterLoad(); });
 
     SizeBrickArrays();
 }
@@ -82,10 +94,59 @@ void Main::UpdateTrails() {
     }
 }
 
-void Main::CashIAPBonusCalc() {
-    cashIAPBonus = starterPackUnlockedBool ? 2.0 : 1.0;
-    if (epicPackUnlockedBool) {
-        cashIAPBonus *= 4.0;
+void Main::AdLoopStart() {
+    if (IsRoutineRunning(adWait_)) {
+        return;
+    }
+    adWait_ = StartRoutine(kAdStartFunctionRoutine, AdStartFunction());
+    if (ads != nullptr) {
+        SetShown(ads->adWaitingCancelButtonObject, false);
+    }
+}
+
+void Main::AdLoopStop() {
+    StopRoutine(kAdStartFunctionRoutine);
+    if (ads != nullptr) {
+        SetShown(ads->adWaitingPanel, false);
+    }
+}
+
+void Main::AdLoadingCancel() {
+    if (sounds != nullptr) {
+        sounds->Sound0();
+    }
+    StopRoutine(kAdStartFunctionRoutine);
+    if (ads != nullptr) {
+        SetShown(ads->adWaitingPanel, false);
+        SetShown(ads->adWaitingCancelButtonObject, false);
+    }
+}
+
+engine::Routine Main::AdStartFunction() {
+    if (ads == nullptr || !ads->adFailedBool) {
+        co_return;
+    }
+    SetShown(ads->adWaitingPanel, true);
+    int tries = 0;
+    for (;;) {
+        if (!ads->adFailedBool) {  // a video opened meanwhile
+            SetShown(ads->adWaitingPanel, false);
+            co_return;
+        }
+        if (tries >= kAdTriesBeforeCancel) {
+            SetShown(ads->adWaitingCancelButtonObject, true);
+        }
+        co_await engine::Wait(kAdFirstTryDelaySeconds);
+        if (ads->adAvailableBool) {
+            ads->ShowRewardedAd();
+        }
+        ++tries;
+        co_await engine::Wait(kAdAfterTrySeconds);
+        if (tries >= kAdTriesBeforeError) {
+            SetShown(ads->adErrorPanel, true);
+            SetShown(ads->adWaitingPanel, false);
+            co_return;
+        }
     }
 }
 

@@ -9,13 +9,16 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/DateTime.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "engine/TimeSpan.h"
+#include "engine/Vector3.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -72,6 +75,12 @@ public:
     static constexpr std::size_t kBallPoolSize = 550;
     static constexpr std::size_t kFirstFireSlot = 500;
     static constexpr std::size_t kFireSlots = kBallPoolSize - kFirstFireSlot;
+    // The wait for a rewarded video: the routine's name, its timing (scaled seconds) and its try counts.
+    static constexpr std::string_view kAdStartFunctionRoutine = "AdStartFunction";
+    static constexpr double kAdFirstTryDelaySeconds = 0.5;
+    static constexpr double kAdAfterTrySeconds = 1.0;
+    static constexpr int kAdTriesBeforeCancel = 5;
+    static constexpr int kAdTriesBeforeError = 10;
 
     // The scene's Main. Recorded by the creation handler; read before that (another object's creation
     // handler) or after a reload destroyed the recorded one, it finds the scene's Main and records it.
@@ -88,10 +97,178 @@ public:
     // Raised through OnLoad of SaveLoad after every load; there is nothing to do here.
     void AfterLoad();
 
+    // Ball statistics.
+    // The half-second speed keeper, started by this name at start-up.
+    static constexpr std::string_view kBallSpeedCheckerRoutine = "BallSpeedCheckerFunction";
+    // Recomputes every kind's speed and power (ballSpeedAdjust, ballSpeed, ballSpeedSpecificAdjust,
+    // ballSpeedVisible, ballPower; entries 17 and 19 of ballPower are left alone) from the upgrade levels,
+    // cards, perks, badges, skills, boosts, power map, challenge badges and ball prestige, then
+    // BallsStatsApply. Speeds are single precision, powers double.
+    void BallsStatCalc();
+    // Every active pool ball takes the speed and power of its kind.
+    void BallsStatsApply();
+    // Splash, poison-splash and bomb scales (card 4 times the bases) and the pools' local scales.
+    void SetSplashSize();
+    // ballCountMax from badge 2, perk 5 and card 6; ballCount recounted from the pool (kinds 0-11); starts
+    // "MaxBallExceededFunction" when the count is above the cap.
+    void CalculateMaxBalls();
+    // The unlocked kind with the highest power; kind 0 is the start, ties keep the lower kind.
+    int HighestBallPower() const;
+    // Relaunches the pool balls that have all but stopped, then sets every active pool ball's velocity to
+    // its direction times its current Speed.
+    void BallSpeedChecker();
+    // BallSpeedChecker at once and then every 0.5 s of game time, until Main's routines stop.
+    engine::Routine BallSpeedCheckerFunction();
     // Ball trails and fire particles follow trailEffectsActive (the options panel's trail switch).
     void UpdateTrails();
+    // Ball pool and purchase.
+    // Pool ranges: Pierce balls take slots 460-499, Fire balls 500-549, every other kind (the internal
+    // kinds 17-19 included) 0-459.
+    static constexpr std::size_t kFirstPierceSlot = 460;
+    // The cap routine, started by this name (CalculateMaxBalls).
+    static constexpr std::string_view kMaxBallExceededRoutine = "MaxBallExceededFunction";
+    // Buys (unless ballSpawnFromGameStart is set or the kind is internal) and spawns balls of the kind in
+    // ballUpgradeSelect of IntSelect: the quoted quantity, or one for an unlock (chooseNewBallBool), a
+    // respawn or an internal kind. A Ticket pays nothing. A unit that finds its pool range full logs
+    // "Max Ball Active" and is not spawned; its purchase stays counted.
+    void NewBall(bool Ticket);
+    // Click sound, then DestroyBall / DestroyAllBalls.
+    void DestroyBallButton();
+    void DestroyAllBallsButton();
+    // Removes one ball of the selected kind: the first active one in slot order.
+    void DestroyBall();
+    // Removes every ball of the selected kind, but keeps one when they are all the balls in play.
+    void DestroyAllBalls();
+    // Removes balls from the lowest slots until ballCount is within ballCountMax; runs through at once.
+    engine::Routine MaxBallExceededFunction();
+    // Unlocks the offered kind that the selection (0 or 1) names, for the next unlock slot's price.
+    void ChooseNewBall();
+    // Unlocks kind ballTypePicked at the next unlock slot, charges that slot's price and gives one ball.
+    void OpenNewBall(int ballTypePicked);
+    // The unlock-ball tickets: unlocks the offered kind free of charge and gives one ball.
+    void ChooseNewBallTicket();
+    // Raises the selected kind's ball prestige for its price.
+    void BallPrestige();
+    // Spawns the assassin ball (kind 19) into the first free slot of the whole pool, where it stands, with
+    // card 15's speed in a random diagonal direction. Not counted in ballCount.
+    void AssassinBallSpawn();
+    // Spawns a pooled mini scatter ball (kind 18, slots 0-459) at pool ball z with the kind's power plus
+    // extraPower.
+    void ScatterBallSpawn(int z, double extraPower);
+    // Spawns the mega cash ball (kind 17) and fixes its reward from the world value. When no slot is free,
+    // there is no mega cash ball: megaCashBallInt is -1 and both rewards 0.
+    void SpawnMegaCashBall();
+    // Pay the mega cash ball (the smaller reward without the ad) and switch it off.
+    void MegaCashBallClaim();
+    void MegaCashBallClaimNoAd();
+    // (x, y, 0) with x and y each drawn uniformly from min to max, both ends included.
+    engine::Vector3 RandomVector(float min, float max);
+
+    // Level advance.
+    // Runs when the last counted brick of the stage is gone (BrickDestroy): records the stage time,
+    // respawns balls that lived through ten stages, pays interest and the stage bonus, then warps or
+    // advances one level and rolls for skipped stages, lays out the next stage and checks the perk
+    // milestones. The level never passes kLevelCap.
+    void NextLevel();
+    // The stage-bonus banner, with the interest on a second line when some was paid.
+    void StageCompleteFunction(double interestValue);
+    // The skip and warp banners: shown with the last skip's or warp's values, switched off 2 s (scaled
+    // game time) later.
+    engine::Routine StageSkipFunction();
+    engine::Routine BlackHoleFunction();
+
+    // Cash and economy.
+    static constexpr double kCashCap = 9.99e307;
+    static constexpr double kLevelCap = 1e308;
+    // The measured cash-rate sampler, started by this name at start-up; samples every 5 s of game time.
+    static constexpr std::string_view kCashPerSecRealRoutine = "CalculateCashPerSecReal";
+    // Adds cash (a negative Value lowers it without a floor), never above kCashCap; reports the whole
+    // Value to the cash-earned achievement. Callers refresh the display.
+    void AddCash(double Value);
     // cashIAPBonus from the packs owned: x2 with the starter pack, x4 with the epic pack, x8 with both.
     void CashIAPBonusCalc();
+    // worldValue (cash plus this world's spending, capped), the best world value, then CalculateCashPerSec.
+    void CalculateWorldValue();
+    // idleCashPerSec: estimated from the world value while cashPerSecReal is below 100, else measured.
+    void CalculateCashPerSec();
+    // stageCompleteBonus and stageCompleteMult from the active bricks' values, badges, perks and cards.
+    void StageCompleteBonusCalc();
+    // cashBrickChance (percent) and cashBrickBonus for the stage set-up.
+    void CalculateCashBrickStats();
+    // shieldBrickDmgModifier: card 11's factor while it is active, else 0.002.
+    void CalculateShieldBrickDmgModifier();
+    // The sampler of cashPerSecReal over the ring cashPerSecArray (5-s windows of game time).
+    engine::Routine CalculateCashPerSecReal();
+    // Card 12's passive income, paid every 1 s of game time.
+    engine::Routine PassiveIncome();
+    // The pack grants: set the flag, add the gems (again on a second grant) and refresh what the pack
+    // changes.
+    void StarterPackUnlock();
+    void EpicPackUnlock();
+    void DisableAdsUnlock();
+    void PrestigePackUnlock();
+
+    // Upgrade prices.
+    // Quotes, for every kind, the balls, speed levels and power levels the next press of each button buys
+    // at the chosen buy quantity, and their prices (whole numbers, ties to even).
+    void BallUpgradeCostsCalc();
+    // Buy the quoted speed or power levels of the kind in ballUpgradeSelect of IntSelect. The buttons are
+    // enabled only while the quote is payable; the balance is not checked again.
+    void SpeedUpgrade();
+    void PowerUpgrade();
+
+    // The wait for a rewarded video after a failed show (the ad part). AdLoopStart starts the routine
+    // "AdStartFunction", which shows the waiting panel and retries the show every 1.5 s while a video is
+    // ready, shows the cancel button after the fifth try and gives up with the error panel after the tenth;
+    // it hides the cancel button. A failure while the wait runs leaves the running wait (and its count) as
+    // it is, so a wait is never doubled. AdLoopStop (a video opened or closed) stops the routine and hides
+    // the waiting panel. AdLoadingCancel is the cancel button: click sound, stop, hide the waiting panel and
+    // the cancel button.
+    void AdLoopStart();
+    void AdLoopStop();
+    void AdLoadingCancel();
+
+    // Brick hits and destruction.
+    // One ball hit, Pierce pass or tap on a brick: the friend, enrage, critical, poisoned-brick, shield and
+    // kind rules, the Cash ball's payout, the statistics and game events, the label, then the brick's
+    // destruction at or below kBrickDestroyThreshold (while it is active) or its hit animation. BallType is
+    // the hitter's kind (18 mini scatter ball, 19 assassin ball); a tap passes 1.0, slot 0, kind 0 and true.
+    void BrickHit(int brickInt, double ballDamage, int ballInt, int BallType, bool friendBonusMarked,
+                  int enrageLevel, bool enraged, bool tapBool);
+    // The Lightning ball's chain: the chain size's nearest other bricks from brickInt take LightningDamage.
+    void ChainLightning(int brickInt, double power);
+    // A Poison ball's hit: the event and the poison-splash visual at the cursor.
+    void PoisonStart(int ballInt);
+    // Marks a brick poisoned (and, with friendBonus, its poison as the friend's); gem bricks are left alone.
+    // power is not read.
+    void PoisonBrick(int brickInt, double power, bool friendBonus);
+    // Marks a brick as a buried treasure; gem bricks are left alone.
+    void TreasureBrick(int brickInt);
+    // Removes an active brick: achievements, rage charge, events, its cash, the ember, the bomb blast, the
+    // break effect and its shield; advances the level when no counted brick is left. ballType -1 when no
+    // ball caused it.
+    void BrickDestroy(int brickInt, int ballType);
+    // Strips the brick's shield (the Sword ball's splash); nothing for an unshielded brick. ballInt is not
+    // read.
+    void SplashShieldRemove(int brickInt, int ballInt);
+    // Area damage, each with its own factors and statistics; nothing for a gem brick or one not active.
+    void SplashDamage(int brickInt, double power, int ballInt);
+    void BombDamage(int brickInt, double power);  // only while CurrentStageOfBomb is currentLevel
+    void LaserDamage(int brickInt, double power);
+    void LightningDamage(int brickInt, double power);
+    void SkillObjectsHitBrick(int brickInt, int ballType, double power);
+    // The nearest active non-gem brick to originBrick (planar, single precision) that is not ignored; ties
+    // give the lower index, the origin itself counts at distance 0; -1 when there is none.
+    int GetClosestBrick(int originBrick, const std::vector<int>& ignoreList) const;
+    // The brick's sprite for its kind and marks. Completed with the brick sprite rules.
+    void BrickSpriteCheck(int brickInt);
+    // A brick is destroyed at or below this many hit points (single precision).
+    static constexpr float kBrickDestroyThreshold = 0.5001f;
+    // Counts the stages that ended: BrickDestroy raises it right before NextLevel lays out the next stage.
+    // A hit can end the stage inside a nested call; whoever walks brick numbers across such calls (bomb
+    // chains, splash loops, lightning chains, the assassin clear) keeps the value from before and stops
+    // once it differs, because the numbers then belong to the next stage's bricks.
+    unsigned int stageGeneration = 0;
 
     // Scene references (scene-supplied, never reassigned).
     UIManager* uiManager = nullptr;
@@ -333,7 +510,7 @@ public:
     std::vector<engine::ParticleSystem*> criticalHitParticles;
     BlackHoleController* blackHoleController = nullptr;
     int criticalHitParticlesIndex = 0;
-    std::vector<ChainLightning*> chainLightnings;
+    std::vector<game::ChainLightning*> chainLightnings;
     int chainLightningIndex = 0;  // -1 from creation
 
     // Packs and purchase counters.
@@ -410,18 +587,12 @@ public:
     std::string devideIdentifier;  // saved as "deviceIdentifier"
 
 private:
-    // The OnLoad subscription; a copy of Main (a template instance) starts without one.
-    struct LoadSubscription {
-        LoadSubscription() = default;
-        LoadSubscription(const LoadSubscription&) {}
-        LoadSubscription& operator=(const LoadSubscription&) { return *this; }
-        engine::Connection connection;
-    };
-
     // Gives every per-brick array one entry per brick object.
     void SizeBrickArrays();
+    engine::Routine AdStartFunction();
 
-    LoadSubscription loadSubscription_;
+    engine::Connection loadSubscription_;  // OnLoad of the save manager
+    engine::RoutineHandle adWait_;         // the running wait for a rewarded video
 
     inline static engine::Ref<Main> instance_;
 };

@@ -14,13 +14,20 @@
 
 namespace engine {
 
-// Connection: move-only ownership of one subscription. Disconnect() or destruction removes it.
+// Connection: ownership of one subscription. Disconnect() or destruction removes it. It moves; a copy is
+// empty (a component copied from a template does not share its original's subscriptions), and assigning a
+// copy over a connection disconnects it.
 class Connection {
 public:
     Connection() = default;
     explicit Connection(std::function<void()> disconnect) : disconnect_(std::move(disconnect)) {}
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
+    Connection(const Connection&) {}
+    Connection& operator=(const Connection& other) {
+        if (this != &other) {
+            Disconnect();
+        }
+        return *this;
+    }
     Connection(Connection&& other) noexcept : disconnect_(std::exchange(other.disconnect_, nullptr)) {}
     Connection& operator=(Connection&& other) noexcept {
         if (this != &other) {

@@ -110,14 +110,20 @@ inline WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return WaitAwaiter{{WaitClock::Until, 0.0, std::move(condition), {}}};
 }
 
-// RoutineHandle: names one started routine so that it can be stopped. Move-only; the routine itself is
-// owned by the scheduler and ends when it finishes, is stopped, or its component's object goes.
+// RoutineHandle: names one started routine so that it can be stopped. It moves; a copy is empty (a component
+// copied from a template does not hold its original's routines). The routine itself is owned by the
+// scheduler and ends when it finishes, is stopped, or its component's object goes.
 class RoutineHandle {
 public:
     RoutineHandle() = default;
     explicit RoutineHandle(unsigned long long id) : id_(id) {}
-    RoutineHandle(const RoutineHandle&) = delete;
-    RoutineHandle& operator=(const RoutineHandle&) = delete;
+    RoutineHandle(const RoutineHandle&) {}
+    RoutineHandle& operator=(const RoutineHandle& other) {
+        if (this != &other) {
+            id_ = 0;
+        }
+        return *this;
+    }
     RoutineHandle(RoutineHandle&& other) noexcept : id_(std::exchange(other.id_, 0)) {}
     RoutineHandle& operator=(RoutineHandle&& other) noexcept {
         id_ = std::exchange(other.id_, 0);

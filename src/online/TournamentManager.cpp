@@ -15,11 +15,11 @@ namespace game {
 
 void TournamentManager::Awake() {
     instance = this;
-    loadSubscription_.connection = SaveLoad::Instance()->OnLoad.Subscribe([this] { AfterLoad(); });
+    loadSubscription_ = SaveLoad::Instance()->OnLoad.Subscribe([this] { AfterLoad(); });
 }
 
 void TournamentManager::AfterLoad() {
-    loadSubscription_.connection.Disconnect();
+    loadSubscription_.Disconnect();
     engine::Log::Info("initializing tournament");
     if (highestRankThisTournament == 0) {
         highestRankThisTournament = -1;

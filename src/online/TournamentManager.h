@@ -80,15 +80,7 @@ public:
     bool prizeAvailableNotClaimed = false;
 
 private:
-    // A copied manager does not carry its original's subscription.
-    struct LoadSubscription {
-        LoadSubscription() = default;
-        LoadSubscription(const LoadSubscription&) {}
-        LoadSubscription& operator=(const LoadSubscription&) { return *this; }
-        engine::Connection connection;
-    };
-
-    LoadSubscription loadSubscription_;
+    engine::Connection loadSubscription_;  // OnLoad of the save manager
 };
 
 }  // namespace game

@@ -14,10 +14,6 @@ class SaveLoad : public SceneSingleton<SaveLoad> {
 public:
     static constexpr std::string_view kTypeName = "SaveLoad";
 
-    SaveLoad() = default;
-    // A copy (a template instance) starts with no subscribers.
-    SaveLoad(const SaveLoad& other);
-
     engine::Event<> OnLoad;
 };
 

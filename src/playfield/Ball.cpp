@@ -1,1 +1,490 @@
 #include "playfield/Ball.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "collection/Cards.h"
+#include "core/BallTypes.h"
+#include "core/Main.h"
+#include "engine/Collider2D.h"
+#include "engine/Collision2D.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/PhysicsSystem.h"
+#include "engine/Random.h"
+#include "engine/Rigidbody2D.h"
+#include "engine/Scene.h"
+#include "engine/Transform.h"
+#include "engine/Vector2.h"
+#include "goals/Missions.h"
+#include "goals/Pass.h"
+#include "playfield/Stages.h"
+#include "progression/SkillsManager.h"
+#include "ui/IntSelect.h"
+
+namespace game {
+namespace {
+
+constexpr int kBasic = static_cast<int>(BallTypes::Basic);
+constexpr int kSplash = static_cast<int>(BallTypes::Splash);
+constexpr int kSniper = static_cast<int>(BallTypes::Sniper);
+constexpr int kPoison = static_cast<int>(BallTypes::Poison);
+constexpr int kDemo = static_cast<int>(BallTypes::Demo);
+constexpr int kScatter = static_cast<int>(BallTypes::Scatter);
+constexpr int kCash = static_cast<int>(BallTypes::Cash);
+constexpr int kPierce = static_cast<int>(BallTypes::Pierce);
+constexpr int kSword = static_cast<int>(BallTypes::Sword);
+
+// Retarget classes.
+constexpr int kTargetNonGem = 2;
+constexpr int kTargetBomb = 7;
+constexpr int kTargetShield = 8;
+
+// Cards read here.
+constexpr std::size_t kSplashRadiusCard = 4;
+constexpr std::size_t kTimeBombCard = 13;
+constexpr std::size_t kBombSquadCard = 25;
+constexpr int kFirstSecondTierLevel = 7;
+
+// Events.
+constexpr int kTimeBombMission = 96;
+constexpr int kTimeBombPassMission = 80;
+
+constexpr float kSplashRadiusFactor = 0.81f;
+constexpr double kSplashDamageFactor = static_cast<double>(0.4f);
+constexpr float kLaunchRange = 5.0f;
+constexpr int kRespawnJitter = 30;  // hundredths, either way
+constexpr float kFarAway = 100000.0f;
+constexpr double kNoLimitAbove = 900.0;
+
+// Entry `column` of a card row; a column out of the row (a level from a save) is logged and reads as the
+// neutral factor 1.
+template <std::size_t N>
+float CardColumn(const std::array<float, N>& row, int column, std::size_t card) {
+    if (column < 0 || static_cast<std::size_t>(column) >= N) {
+        engine::Log::Warning("Card " + std::to_string(card) +
+                             " has a level out of range: " + std::to_string(column));
+        return 1.0f;
+    }
+    return row[static_cast<std::size_t>(column)];
+}
+
+float CardBenefit(const Cards& cards, std::size_t card) {
+    return CardColumn(cards.cardBenefit[card], cards.cardLevel[card], card);
+}
+
+float CardMastery(const Cards& cards, std::size_t card) {
+    return CardColumn(cards.masteryBenefitValue[card], cards.cardMasteryLevel[card], card);
+}
+
+engine::Vector2 Planar(const engine::Vector3& v) {
+    return {v.x, v.y};
+}
+
+}  // namespace
+
+float Ball::Speed() const {
+    return std::clamp(speed * enrageMultiplier, 0.0f, kMaxSpeed);
+}
+
+void Ball::Awake() {
+    rb = GetComponent<engine::Rigidbody2D>();
+    ResetSkillsInfos();
+    if (ballType == kMiniScatterType) {
+        LaunchMiniScatter();
+    }
+}
+
+void Ball::InitialMovement() {
+    assert(main != nullptr && rb != nullptr);
+    engine::Random& random = GetEngine().GetRandom();
+    xDirection = random.Range(0, 2) == 1 ? -1 : 1;
+    yDirection = random.Range(0, 2) == 1 ? -1 : 1;
+    GetGameObject().SetActive(true);
+    const engine::Vector3 direction = main->RandomVector(-kLaunchRange, kLaunchRange);
+    rb->SetVelocity(Planar(direction).Normalized() * Speed());
+}
+
+void Ball::Respawn() {
+    assert(main != nullptr && main->spawnPoint != nullptr);
+    engine::Random& random = GetEngine().GetRandom();
+    const int dx = random.Range(-kRespawnJitter, kRespawnJitter);
+    const int dy = random.Range(-kRespawnJitter, kRespawnJitter);
+    const engine::Vector3 spawn = main->spawnPoint->Position();
+    GetTransform().SetPosition(
+        {spawn.x + static_cast<float>(dx) / 100.0f, spawn.y + static_cast<float>(dy) / 100.0f, 0.0f});
+    InitialMovement();
+    stagesAlive = 0;
+    if (ballType == kMiniScatterType) {
+        LaunchMiniScatter();
+    }
+}
+
+void Ball::RestartMovement() {
+    assert(rb != nullptr);
+    rb->SetVelocity({Speed(), Speed()});
+}
+
+void Ball::UpdateSpeed(float value) {
+    speed = value;
+}
+
+void Ball::LaunchMiniScatter() {
+    assert(main != nullptr && rb != nullptr);
+    const float kindSpeed = main->ballSpeed[kMiniScatterType];
+    if (!(kindSpeed > 0.0f)) {
+        RemoveSelf();
+        return;
+    }
+    const engine::Vector3 direction = main->RandomVector(-kLaunchRange, kLaunchRange);
+    rb->SetVelocity(Planar(direction).Normalized() * kindSpeed);
+    StopRoutine(_SmallScatterSpeed.handle);
+    _SmallScatterSpeed.handle = StartRoutine(SmallScatterSetSpeed());
+}
+
+bool Ball::IsPoolSlot() const {
+    if (main == nullptr || ballInt < 0 || static_cast<std::size_t>(ballInt) >= main->ballObject.size()) {
+        return false;
+    }
+    return main->ballObject[static_cast<std::size_t>(ballInt)] == &GetGameObject();
+}
+
+void Ball::RemoveSelf() {
+    // A pool slot is reused by later spawns, so it is only switched off; a mini ball copy goes for good.
+    if (IsPoolSlot()) {
+        GetGameObject().SetActive(false);
+    } else {
+        GetScene().Destroy(GetGameObject());
+    }
+}
+
+bool Ball::Owns(const char* skillName) const {
+    assert(skillsManager != nullptr);
+    return skillsManager->SkillIsPurchased(skillName);
+}
+
+double Ball::SkillValue(const char* skillName) const {
+    assert(skillsManager != nullptr);
+    return skillsManager->GetSkillValue(skillName, skillsManager->GetSkillLevel(skillName));
+}
+
+float Ball::SplashSizeMultiplier(int kind) const {
+    assert(skillsManager != nullptr);
+    return static_cast<float>(skillsManager->GetBallSplashSizeMultiplier(static_cast<BallTypes>(kind)));
+}
+
+void Ball::OnCollisionEnter2D(const engine::Collision2D& collision) {
+    engine::GameObject& other = collision.GetGameObject();
+    if (other.CompareTag("brick")) {
+        OnBrickContact(other);
+    } else if (other.CompareTag("border")) {
+        OnBorderContact();
+    }
+}
+
+void Ball::OnBrickContact(engine::GameObject& brickObject) {
+    assert(main != nullptr && stages != nullptr);
+    wallCollNumber = 0;
+
+    const bool poisonEnrage = ballType == kPoison && Owns("Poison enrage skill");
+    const bool demoEnrage = ballType == kDemo && Owns("Demo enrage skill");
+    if (GetGameObject().ActiveInHierarchy() && (poisonEnrage || demoEnrage)) {
+        StopRoutine(_enrageRoutine.handle);
+        _enrageRoutine.handle = StartRoutine(EnrageIE(ballType));
+    }
+
+    if (stages->stageLoading) {
+        Respawn();
+    } else {
+        const IntSelect* select = brickObject.GetComponent<IntSelect>();
+        const int brick = select != nullptr ? select->numberSelect : -1;
+        if (brick < 0 || static_cast<std::size_t>(brick) >= main->brickObject.size()) {
+            engine::Log::Warning("A ball touched a brick with no valid brick number: " +
+                                 std::to_string(brick));
+            return;
+        }
+        if (!main->brickGemBool[static_cast<std::size_t>(brick)]) {
+            KindCounters(brick);
+        }
+        const unsigned int stageAtHit = main->stageGeneration;
+        if (ballType == kPoison) {
+            main->PoisonStart(ballInt);
+        } else {
+            main->BrickHit(brick, power, ballInt, ballType, friendBonusMarked, StackLimit, enraged, false);
+        }
+        if (enrageMultiplier > 1.0f) {
+            enraged = true;
+        }
+        AreaEffects(stageAtHit);
+    }
+
+    if (ballType == kSniper || ballType == kSword) {
+        sniperWallBool = false;
+    }
+}
+
+void Ball::KindCounters(int brick) {
+    if (ballType == kSplash && Owns("Splash time bomb")) {
+        if (BombTimeCooldown <= 0.0) {
+            FireTimeBomb();
+            SetStartBombTimeCooldown();
+        } else {
+            BombTimeCooldown -= 1.0;
+        }
+    } else if (ballType == kCash && Owns("Cash burying treasures")) {
+        BuryingCooldown -= 1.0;
+        if (BuryingCooldown <= 0.0 && !main->brickTreasureBool[static_cast<std::size_t>(brick)]) {
+            main->TreasureBrick(brick);
+            SetBuryingTreasuresCooldown();
+        }
+    }
+}
+
+double Ball::FireTimeBomb() {
+    assert(main != nullptr && cards != nullptr && missions != nullptr && pass != nullptr);
+    const double friendFactor =
+        friendBonusMarked && Owns("Basic friend bonus") ? SkillValue("Basic friend bonus") : 1.0;
+    double bombPower = power * friendFactor * SkillValue("Splash time bomb");
+    if (cards->cardActive[kTimeBombCard]) {
+        bombPower *= CardBenefit(*cards, kTimeBombCard);
+        bombPower *= CardMastery(*cards, kTimeBombCard);
+        missions->AddMissionProgress(kTimeBombMission, power);
+        pass->AddPassMissionProgress(kTimeBombPassMission, power);
+    }
+    const int splashCardLevel = cards->cardLevel[kSplashRadiusCard];
+    if (cards->cardActive[kSplashRadiusCard] && splashCardLevel >= kFirstSecondTierLevel) {
+        bombPower *=
+            CardColumn(cards->cardSplashRadiusBenefitSplashDamage, splashCardLevel - 6, kSplashRadiusCard);
+    }
+    if (cards->cardActive[kSplashRadiusCard]) {
+        bombPower *= CardMastery(*cards, kSplashRadiusCard);
+    }
+    // The bomb object is handed its references and power once the skill effect objects exist.
+    if (BombTimeAoE != nullptr) {
+        engine::GameObject& bomb = GetScene().Instantiate(*BombTimeAoE, GetTransform().Position());
+        bomb.GetTransform().SetRotationZ(GetTransform().RotationZ());
+    }
+    return bombPower;
+}
+
+std::vector<int> Ball::BricksInCircle(float radius) const {
+    std::vector<int> bricks;
+    const engine::Vector3 centre = GetTransform().Position();
+    for (engine::Collider2D* collider : GetEngine().GetPhysics().OverlapCircleAll(Planar(centre), radius)) {
+        engine::GameObject& object = collider->GetGameObject();
+        if (!object.CompareTag("brick")) {
+            continue;
+        }
+        const IntSelect* select = object.GetComponent<IntSelect>();
+        if (select == nullptr || select->numberSelect < 0 ||
+            static_cast<std::size_t>(select->numberSelect) >= main->brickObject.size()) {
+            engine::Log::Warning("A splash found a brick with no valid brick number");
+            continue;
+        }
+        bricks.push_back(select->numberSelect);
+    }
+    return bricks;
+}
+
+void Ball::AreaEffects(unsigned int stageAtHit) {
+    // A hit that cleared the stage has laid out the next one: its bricks are not this contact's business.
+    auto stageChanged = [this, stageAtHit] { return main->stageGeneration != stageAtHit; };
+    if (stageChanged()) {
+        if (ballType == kMiniScatterType) {
+            RemoveSelf();
+        }
+        return;
+    }
+
+    if (ballType == kBasic || ballType == kSplash) {
+        const float multiplier = SplashSizeMultiplier(ballType);
+        if (ballType == kSplash || multiplier > 1.0f) {
+            double splashPower = power * kSplashDamageFactor;
+            if (friendBonusMarked && Owns("Basic friend bonus")) {
+                splashPower *= SkillValue("Basic friend bonus");
+            }
+            const float radius = main->splashScale * multiplier * kSplashRadiusFactor;
+            for (int target : BricksInCircle(radius)) {
+                main->SplashDamage(target, splashPower, ballInt);
+                if (stageChanged()) {
+                    break;
+                }
+            }
+        }
+    } else if (ballType == kPoison) {
+        for (int target : BricksInCircle(main->poisonSplashScale * kSplashRadiusFactor)) {
+            main->PoisonBrick(target, power, friendBonusMarked);
+        }
+    } else if (ballType == kSword) {
+        assert(cards != nullptr);
+        const float multiplier = SplashSizeMultiplier(kSword);
+        const float radius = cards->cardActive[kSplashRadiusCard]
+                                 ? CardBenefit(*cards, kSplashRadiusCard) + multiplier - 1.0f
+                                 : multiplier;
+        if (radius > 1.0f && Owns("Sword splash damage")) {
+            for (int target : BricksInCircle(radius)) {
+                main->SplashShieldRemove(target, ballInt);
+            }
+        }
+    } else if (ballType == kMiniScatterType) {
+        RemoveSelf();
+    }
+}
+
+void Ball::OnBorderContact() {
+    assert(main != nullptr && stages != nullptr);
+    switch (ballType) {
+        case kPierce:
+            if (Owns("Pierce detonate bomb squad") && cards != nullptr && cards->cardActive[kBombSquadCard]) {
+                for (std::size_t index = 0; index < main->brickObject.size(); ++index) {
+                    if (main->brickBombBool[index] && main->brickObject[index]->ActiveInHierarchy()) {
+                        sniperWallBool = true;
+                        SniperTargetSelect(kTargetBomb);
+                        break;
+                    }
+                }
+            }
+            break;
+        case kScatter: {
+            const double inScene = GetMiniScatterInScene();
+            const int limit = main->ScatterBallLimit;
+            if (limit > kNoLimitAbove || inScene <= limit) {
+                MakeScatterChildren();
+            }
+            break;
+        }
+        case kSniper:
+            sniperWallBool = true;
+            SniperTargetSelect(kTargetNonGem);
+            break;
+        case kSword:
+            if (stages->shieldBricksSpawned >= 1) {
+                sniperWallBool = true;
+                SniperTargetSelect(kTargetShield);
+            }
+            break;
+        case kMiniScatterType:
+        case kAssassinType:
+            ++wallCollNumber;
+            if (wallCollNumber == kWallContactsBeforeRetarget) {
+                SniperTargetSelect(kTargetNonGem);
+                wallCollNumber = 0;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void Ball::MakeScatterChildren() {
+    assert(skillsManager != nullptr);
+    if (SmallScatterBall == nullptr) {
+        engine::Log::Warning("A Scatter ball has no mini scatter template");
+        return;
+    }
+    const int count = skillsManager->GetScatterBallCount();
+    const double childPower = main->ballPower[kMiniScatterType];
+    const bool oneStrongChild = Owns("Scatter smaller stronger litters");
+    const int children = oneStrongChild ? 1 : count;
+    const double eachPower = oneStrongChild ? count * childPower : childPower;
+    const engine::Vector3 position = GetTransform().Position();
+    const float rotation = GetTransform().RotationZ();
+    for (int child = 0; child < children; ++child) {
+        // The template is switched off, and so is its copy until its fields are set: its first activation
+        // then launches it.
+        engine::GameObject& object = GetScene().Instantiate(*SmallScatterBall, position);
+        object.GetTransform().SetRotationZ(rotation);
+        Ball* mini = object.GetComponent<Ball>();
+        assert(mini != nullptr && "the mini scatter template carries a Ball");
+        mini->ballType = kMiniScatterType;
+        mini->power = eachPower;
+        mini->main = main;
+        mini->stages = stages;
+        mini->skillsManager = skillsManager;
+        mini->cards = cards;
+        mini->missions = missions;
+        mini->pass = pass;
+        mini->uiManager = uiManager;
+        mini->friendBonusMark = friendBonusMark;
+        mini->BombTimeAoE = BombTimeAoE;
+        mini->archerSniperArrow = archerSniperArrow;
+        mini->SmallScatterBall = SmallScatterBall;
+        object.SetActive(true);
+    }
+}
+
+double Ball::GetMiniScatterInScene() const {
+    double count = 0.0;
+    for (engine::GameObject* object : GetScene().FindGameObjectsWithTag("ball")) {
+        const Ball* other = object->GetComponent<Ball>();
+        if (other != nullptr && other->ballType == kMiniScatterType) {
+            count += 1.0;
+        }
+    }
+    return count;
+}
+
+void Ball::SniperTargetSelect(int sniperBallType) {
+    assert(main != nullptr && rb != nullptr);
+    sniperClosestDistance = kFarAway;
+    const bool scans = sniperBallType == kTargetNonGem || sniperBallType == kTargetShield ||
+                       (sniperBallType == kTargetBomb && Owns("Pierce detonate bomb squad"));
+    const engine::Vector2 here = Planar(GetTransform().Position());
+    for (std::size_t index = 0; scans && index < main->brickObject.size(); ++index) {
+        if (!main->brickObject[index]->ActiveInHierarchy()) {
+            continue;
+        }
+        const bool candidate = (sniperBallType == kTargetNonGem && !main->brickGemBool[index]) ||
+                               (sniperBallType == kTargetBomb && main->brickBombBool[index]) ||
+                               (sniperBallType == kTargetShield && main->shieldBrickBool[index]);
+        if (!candidate) {
+            continue;
+        }
+        const engine::Vector2 there = Planar(main->brickObject[index]->GetTransform().Position());
+        const float dx = there.x - here.x;
+        const float dy = there.y - here.y;
+        sniperDistanceTemp = std::sqrt(dx * dx + dy * dy);
+        if (sniperDistanceTemp < sniperClosestDistance) {
+            sniperClosestDistance = sniperDistanceTemp;
+            sniperTargetTemp = static_cast<int>(index);
+        }
+    }
+    if (sniperTargetTemp < 0 || static_cast<std::size_t>(sniperTargetTemp) >= main->brickObject.size()) {
+        return;
+    }
+    sniperTarget = sniperTargetTemp;
+    if (ballType == kMiniScatterType) {
+        speed = main->ballSpeed[kMiniScatterType];
+    }
+    const engine::Vector2 target =
+        Planar(main->brickObject[static_cast<std::size_t>(sniperTarget)]->GetTransform().Position());
+    const engine::Vector2 velocity = (target - here).Normalized() * Speed();
+    movementVector = {velocity.x, velocity.y, 0.0f};
+    rb->SetVelocity(velocity);
+}
+
+// The timed behaviours are completed with the ball's timed behaviours.
+void Ball::ResetSkillsInfos() {}
+
+void Ball::SetStartBombTimeCooldown() {}
+
+void Ball::SetBuryingTreasuresCooldown() {}
+
+void Ball::StopEnrage() {}
+
+void Ball::StopAllProcess() {}
+
+engine::Routine Ball::EnrageIE(int /*BallType*/) {
+    co_return;
+}
+
+engine::Routine Ball::SmallScatterSetSpeed() {
+    co_return;
+}
+
+}  // namespace game

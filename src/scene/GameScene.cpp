@@ -1,18 +1,26 @@
 #include "scene/GameScene.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "collection/Boosts.h"
 #include "collection/Cards.h"
 #include "collection/Perks.h"
 #include "collection/Tickets.h"
+#include "core/BuyMultiplier.h"
 #include "core/CalculatePercentageDamage.h"
 #include "core/CashCounter.h"
 #include "core/Converter.h"
+#include "core/LevelsPerSecond.h"
 #include "core/Main.h"
 #include "engine/AudioSource.h"
 #include "engine/AudioSystem.h"
+#include "engine/BallKindColors.h"
 #include "engine/BoxCollider2D.h"
+#include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CircleCollider2D.h"
@@ -20,6 +28,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
+#include "engine/PhysicsSystem.h"
 #include "engine/RectTransform.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/Scene.h"
@@ -36,6 +45,11 @@
 #include "persistence/SaveLoad.h"
 #include "playfield/Ball.h"
 #include "playfield/BallData.h"
+#include "playfield/BlackHoleController.h"
+#include "playfield/BrickAnimation.h"
+#include "playfield/GoldenLevelController.h"
+#include "playfield/SplashManager.h"
+#include "playfield/Stages.h"
 #include "progression/FriendBonusPanel.h"
 #include "progression/PowerMap.h"
 #include "progression/Prestige.h"
@@ -47,6 +61,7 @@
 #include "services/AnalyticsEvents.h"
 #include "services/Notifications.h"
 #include "services/SkillPointsStore.h"
+#include "ui/AnimText.h"
 #include "ui/Email.h"
 #include "ui/InGameNotifications.h"
 #include "ui/IntSelect.h"
@@ -70,7 +85,7 @@ GameObject& Child(engine::Scene& scene, GameObject& parent, std::string name) {
 // A wall piece: a static box the balls bounce off, drawn as a plain tinted sprite.
 GameObject& Wall(engine::Scene& scene, GameObject& parent, std::string name, Vector3 position, Vector2 size) {
     GameObject& wall = Child(scene, parent, std::move(name));
-    wall.SetTag("wall");
+    wall.SetTag("border");
     wall.SetLayer(values::kWallLayer);
     wall.GetTransform().SetLocalPosition(position);
     auto& collider = wall.AddComponent<engine::BoxCollider2D>();
@@ -135,6 +150,9 @@ Playfield BuildPlayfield(engine::Scene& scene) {
     return playfield;
 }
 
+// Balls bounce without losing speed: no friction, full restitution at any approach speed.
+constexpr engine::PhysicsMaterial2D kBallMaterial{0.0f, 1.0f, 0.0f, 1.0f};
+
 // The 550 pool slots, all switched off until a ball is spawned into them.
 void BuildBallPool(engine::Scene& scene, Main& main) {
     GameObject& root = scene.CreateObject("Balls");
@@ -150,12 +168,13 @@ void BuildBallPool(engine::Scene& scene, Main& main) {
         auto& body = object.AddComponent<engine::Rigidbody2D>();
         body.SetCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
         body.SetFreezeRotation(true);
+        object.GetTransform().SetLocalScale({values::kBallSize, values::kBallSize, 1.0f});
         auto& collider = object.AddComponent<engine::CircleCollider2D>();
-        collider.SetRadius(values::kBallRadius);
-        collider.SetMaterial({0.0f, 1.0f, 0.0f, 1.0f});
+        collider.SetRadius(values::kBallColliderRadius);
+        collider.SetMaterial(kBallMaterial);
         auto& sprite = object.AddComponent<engine::SpriteRenderer>();
         sprite.sprite = "ball/0/0";
-        sprite.size = {values::kBallRadius * 2.0f, values::kBallRadius * 2.0f};
+        sprite.size = {values::kBallColliderRadius * 2.0f, values::kBallColliderRadius * 2.0f};
         sprite.sortingOrder = 10;
         if (slot < Main::kFirstFireSlot) {
             auto& trail = object.AddComponent<engine::TrailRenderer>();
@@ -170,6 +189,47 @@ void BuildBallPool(engine::Scene& scene, Main& main) {
         }
         main.ballObject.push_back(&object);
         main.ball.push_back(&ball);
+    }
+}
+
+// The mini scatter ball template (switched off; Scatter balls copy it), the references every ball and the
+// template hold, and the ball layer, whose balls pass through each other.
+void WireBalls(engine::Scene& scene, Main& main, SkillsManager& skillsManager, Cards& cards,
+               UIManager& uiManager, Missions& missions, Pass& pass) {
+    scene.GetEngine().GetPhysics().IgnoreLayerCollision(values::kBallLayer, values::kBallLayer);
+
+    GameObject& miniScatter = scene.CreateObject("SmallScatterBall");
+    miniScatter.SetTag("ball");
+    miniScatter.SetLayer(values::kBallLayer);
+    miniScatter.SetActive(false);
+    miniScatter.GetTransform().SetLocalScale(
+        {values::kMiniScatterBallSize, values::kMiniScatterBallSize, 1.0f});
+    auto& miniBall = miniScatter.AddComponent<Ball>();
+    miniBall.ballInt = values::kMiniScatterBallInt;
+    miniBall.ballType = Ball::kMiniScatterType;
+    auto& body = miniScatter.AddComponent<engine::Rigidbody2D>();
+    body.SetCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
+    body.SetFreezeRotation(true);
+    auto& collider = miniScatter.AddComponent<engine::CircleCollider2D>();
+    collider.SetRadius(values::kMiniScatterBallColliderRadius);
+    collider.SetMaterial(kBallMaterial);
+    auto& sprite = miniScatter.AddComponent<engine::SpriteRenderer>();
+    sprite.sprite = "ball/18/0";
+    sprite.size = {values::kMiniScatterBallColliderRadius * 2.0f,
+                   values::kMiniScatterBallColliderRadius * 2.0f};
+    sprite.sortingOrder = 10;
+
+    std::vector<Ball*> balls = main.ball;
+    balls.push_back(&miniBall);
+    for (Ball* ball : balls) {
+        ball->main = &main;
+        ball->stages = main.stages;
+        ball->skillsManager = &skillsManager;
+        ball->cards = &cards;
+        ball->uiManager = &uiManager;
+        ball->missions = &missions;
+        ball->pass = &pass;
+        ball->SmallScatterBall = &miniScatter;
     }
 }
 
@@ -198,6 +258,49 @@ void BuildBrickPool(engine::Scene& scene, Main& main) {
     }
 }
 
+// The stage builder with its golden-level effect, the two background gradients behind the playfield and
+// the shield icons. Brick positions are local to the "Bricks" object, which stands at the world origin, so
+// the layouts' spawn points (world positions) and brick positions share one frame.
+Stages& BuildStages(engine::Scene& scene, Main& main, UIManager& uiManager, Prestige& prestige, Cards& cards,
+                    Tickets& tickets) {
+    auto& stages = scene.CreateObject("Stages").AddComponent<Stages>();
+    stages.main = &main;
+    stages.uiManager = &uiManager;
+    stages.prestige = &prestige;
+    stages.cards = &cards;
+    stages.tickets = &tickets;
+    stages.goldenLevelController =
+        &scene.CreateObject("GoldenLevelController").AddComponent<GoldenLevelController>();
+    stages.goldenColor = values::kGoldenLevelColor;
+    static_assert(std::size(values::kStageColors) == Stages::kLayoutCount);
+    std::copy(std::begin(values::kStageColors), std::end(values::kStageColors), stages.stageColor.begin());
+
+    GameObject& background = scene.CreateObject("Background");
+    auto gradient = [&](std::string name, float y) {
+        GameObject& object = Child(scene, background, std::move(name));
+        object.GetTransform().SetLocalPosition({0.0f, y});
+        auto& sprite = object.AddComponent<engine::SpriteRenderer>();
+        sprite.sprite = "white";
+        sprite.size = values::kBackgroundHalfSize;
+        sprite.sortingOrder = values::kBackgroundSortingOrder;
+        return &sprite;
+    };
+    stages.BGGradientTopSR = gradient("BGGradientTop", values::kBackgroundTopY);
+    stages.BGGradientBottomSR = gradient("BGGradientBottom", values::kBackgroundBottomY);
+
+    GameObject& icons = scene.CreateObject("ShieldBrickIcons");
+    for (std::size_t index = 0; index < values::kShieldBrickIconCount; ++index) {
+        GameObject& icon = Child(scene, icons, "ShieldBrickIcon " + std::to_string(index));
+        auto& sprite = icon.AddComponent<engine::SpriteRenderer>();
+        sprite.sprite = "brick/shield";
+        sprite.size = values::kShieldBrickIconSize;
+        sprite.sortingOrder = values::kShieldBrickIconSortingOrder;
+        icon.SetActive(false);
+        stages.shieldBrickIcons.push_back(&icon);
+    }
+    return stages;
+}
+
 engine::RectTransform& Rect(GameObject& object, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
                             Vector2 position, Vector2 size) {
     auto& rect = object.AddComponent<engine::RectTransform>();
@@ -222,8 +325,9 @@ engine::Text& Label(engine::Scene& scene, GameObject& parent, std::string name, 
     return text;
 }
 
-// The heads-up display: the top bar with the cash, gem and level labels, and a label per brick.
-void BuildInterface(engine::Scene& scene, UIManager& uiManager, Main& main) {
+// The heads-up display: the top bar with the cash, gem and level labels, and a label per brick. Returns the
+// interface canvas.
+GameObject& BuildInterface(engine::Scene& scene, UIManager& uiManager, Main& main) {
     GameObject& hud = scene.CreateObject("HUD");
     auto& canvas = hud.AddComponent<engine::Canvas>();
     canvas.referenceResolution = {values::kCanvasReferenceWidth, values::kCanvasReferenceHeight};
@@ -266,6 +370,118 @@ void BuildInterface(engine::Scene& scene, UIManager& uiManager, Main& main) {
     cashCounter.uiManager = &uiManager;
     counter.SetActive(false);
     uiManager.cashCounter = &counter;
+    return hud;
+}
+
+// The wait for a rewarded video: the waiting panel with its cancel button, and the error panel shown when
+// the wait gives up, which a click dismisses. All hidden until the ad part shows them.
+void BuildAdWaitPanels(engine::Scene& scene, GameObject& canvas, Main& main, Ads& ads) {
+    GameObject& waiting = Child(scene, canvas, "AdWaitingPanel");
+    waiting.AddComponent<engine::RectTransform>().Stretch();
+    GameObject& cancel = Child(scene, waiting, "AdWaitingCancelButton");
+    cancel.AddComponent<engine::RectTransform>().Stretch();
+    cancel.AddComponent<engine::Button>().AddListener([&main] { main.AdLoadingCancel(); });
+    cancel.SetActive(false);
+    waiting.SetActive(false);
+
+    GameObject& error = Child(scene, canvas, "AdErrorPanel");
+    error.AddComponent<engine::RectTransform>().Stretch();
+    error.AddComponent<engine::Button>().AddListener([&error] { error.SetActive(false); });
+    error.SetActive(false);
+
+    ads.adWaitingPanel = &waiting;
+    ads.adWaitingCancelButtonObject = &cancel;
+    ads.adErrorPanel = &error;
+}
+
+// The level advance's banners over the playfield (the stage bonus; the skip and warp banner with its two
+// lines, hidden until a skip or warp) and the levels-per-second label under the top bar.
+void BuildLevelAdvanceInterface(engine::Scene& scene, GameObject& canvas, UIManager& uiManager,
+                                LevelsPerSecond& levelsPerSecond) {
+    const Vector2 bannerSize{values::kBannerWidth, values::kBannerLineHeight};
+    engine::Text& stageBonus =
+        Label(scene, canvas, "StageCompleteText", {0.5f, 0.5f}, {0.0f, values::kStageBonusBannerY},
+              {values::kBannerWidth, values::kBannerLineHeight * 2.0f}, engine::TextAnchor::MiddleCenter,
+              values::kLabelColor.WithAlpha(0.0f), values::kBannerFontSize);
+    auto& stageBonusBanner = stageBonus.GetGameObject().AddComponent<AnimText>();
+    stageBonusBanner.text = &stageBonus;
+    uiManager.stageCompleteTextObject = &stageBonusBanner;
+
+    GameObject& skipped = Child(scene, canvas, "StageSkippedText");
+    Rect(skipped, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, values::kSkipBannerY},
+         {values::kBannerWidth, values::kBannerLineHeight * 2.0f});
+    uiManager.stageSkippedTopText =
+        &Label(scene, skipped, "TopText", {0.5f, 1.0f}, {0.0f, -values::kBannerLineHeight * 0.5f}, bannerSize,
+               engine::TextAnchor::MiddleCenter, values::kLabelColor, values::kBannerFontSize);
+    uiManager.stageSkippedBottomText =
+        &Label(scene, skipped, "BottomText", {0.5f, 0.0f}, {0.0f, values::kBannerLineHeight * 0.5f},
+               bannerSize, engine::TextAnchor::MiddleCenter, values::kCashColor, values::kBannerFontSize);
+    skipped.SetActive(false);
+    uiManager.stageSkippedTextObject = &skipped;
+
+    levelsPerSecond.LevelsInSecond_Text =
+        &Label(scene, canvas, "LevelsInSecondText", {1.0f, 1.0f}, {-30.0f, -values::kTopBarHeight - 30.0f},
+               {330.0f, 50.0f}, engine::TextAnchor::MiddleRight, values::kLabelColor, values::kSmallFontSize);
+}
+
+// The buy-quantity selector: its button (hidden until the first prestige) and the options panel of the
+// four quantities, which rests at the closed anchor off the right edge until opened.
+BuyMultiplier& BuildBuyMultiplier(engine::Scene& scene, GameObject& canvas) {
+    GameObject& root = Child(scene, canvas, "BuyMultiplier");
+    root.AddComponent<engine::RectTransform>().Stretch();
+    auto& buyMultiplier = root.AddComponent<BuyMultiplier>();
+
+    GameObject& background = Child(scene, root, "OptionsBackground");
+    background.AddComponent<engine::RectTransform>().Stretch();
+    auto& backgroundImage = background.AddComponent<engine::Image>();
+    backgroundImage.sprite = "white";
+    backgroundImage.color = values::kOptionsBackgroundColor;
+    backgroundImage.raycastTarget = false;
+
+    GameObject& closedAnchor = Child(scene, root, "OptionsClosedAnchor");
+    auto& closedRect = Rect(closedAnchor, {1.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 0.0f},
+                            values::kBuyOptionsClosedPosition, values::kBuyOptionsSize);
+
+    GameObject& options = Child(scene, root, "OptionsPanel");
+    auto& optionsRect = Rect(options, {1.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 0.0f},
+                             values::kBuyOptionsOpenPosition, values::kBuyOptionsSize);
+    const char* const labels[] = {"x1", "x5", "x10", "Max"};
+    void (BuyMultiplier::*const choices[])() = {&BuyMultiplier::Selectx1, &BuyMultiplier::Selectx5,
+                                                &BuyMultiplier::Selectx10, &BuyMultiplier::SelectMax};
+    const float optionWidth = values::kBuyOptionsSize.x / 4.0f;
+    for (std::size_t option = 0; option < 4; ++option) {
+        GameObject& button = Child(scene, options, std::string("Option ") + labels[option]);
+        Rect(button, {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f},
+             {optionWidth * static_cast<float>(option), 0.0f}, {optionWidth, values::kBuyOptionsSize.y});
+        button.AddComponent<engine::Image>().sprite = values::kBuyNormalButtonSprite;
+        const auto choice = choices[option];
+        button.AddComponent<engine::Button>().AddListener(
+            [&buyMultiplier, choice] { (buyMultiplier.*choice)(); });
+        Label(scene, button, "Label", {0.5f, 0.5f}, {}, {optionWidth, values::kBuyOptionsSize.y},
+              engine::TextAnchor::MiddleCenter, values::kLabelColor, values::kSmallFontSize);
+        button.GetComponentInChildren<engine::Text>()->text = labels[option];
+    }
+
+    GameObject& selector = Child(scene, root, "SelectedButton");
+    Rect(selector, {1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, values::kBuySelectorPosition,
+         values::kBuySelectorSize);
+    selector.AddComponent<engine::Image>().sprite = values::kBuyNormalButtonSprite;
+    auto& selectorButton = selector.AddComponent<engine::Button>();
+    selectorButton.AddListener([&buyMultiplier] { buyMultiplier.OptionsPanelToggle(); });
+    engine::Text& selectedText =
+        Label(scene, selector, "SelectedText", {0.5f, 0.5f}, {}, values::kBuySelectorSize,
+              engine::TextAnchor::MiddleCenter, values::kLabelColor, values::kSmallFontSize);
+    selectedText.text = "x1";
+    selector.SetActive(false);
+
+    buyMultiplier.normalButtonSprite = values::kBuyNormalButtonSprite;
+    buyMultiplier.activeButtonSprite = values::kBuyActiveButtonSprite;
+    buyMultiplier.optionsBackground = &backgroundImage;
+    buyMultiplier.optionsPanel = &optionsRect;
+    buyMultiplier.optionsClosedAnchor = &closedRect;
+    buyMultiplier.selectedButton = &selectorButton;
+    buyMultiplier.selectedText = &selectedText;
+    return buyMultiplier;
 }
 
 }  // namespace
@@ -288,7 +504,9 @@ void GameScene::Build(engine::Scene& scene, OutsideServices& services) {
     auto& cards = manager("Cards").AddComponent<Cards>();
     auto& perks = manager("Perks").AddComponent<Perks>();
     auto& boosts = manager("Boosts").AddComponent<Boosts>();
-    manager("Tickets").AddComponent<Tickets>();
+    auto& tickets = manager("Tickets").AddComponent<Tickets>();
+    auto& levelsPerSecond = manager("LevelsPerSecond").AddComponent<LevelsPerSecond>();
+    auto& blackHoleController = manager("BlackHoleController").AddComponent<BlackHoleController>();
     auto& missions = manager("Missions").AddComponent<Missions>();
     auto& pass = manager("Pass").AddComponent<Pass>();
     auto& achievements = manager("Achievements").AddComponent<Achievements>();
@@ -305,6 +523,8 @@ void GameScene::Build(engine::Scene& scene, OutsideServices& services) {
     auto& email = manager("Email").AddComponent<Email>();
     auto& showVisualEffects = manager("ShowVisualEffects").AddComponent<ShowVisualEffects>();
     auto& friendBonusPanel = manager("FriendBonusPanel").AddComponent<FriendBonusPanel>();
+    manager("SplashManager").AddComponent<SplashManager>();
+    main.brickAnimation = &manager("BrickAnimation").AddComponent<BrickAnimation>();
 
     GameObject& soundPlayer = manager("Sounds");
     auto& soundSource = soundPlayer.AddComponent<engine::AudioSource>();
@@ -366,10 +586,21 @@ void GameScene::Build(engine::Scene& scene, OutsideServices& services) {
     converter.uiManager = &uiManager;
     ballData.main = &main;
     ballData.prestige = &prestige;
+    for (const engine::BallKindColor& kindColor : engine::kBallKindColors) {
+        ballData.ballColor[static_cast<std::size_t>(kindColor.kind)] = kindColor.base;
+        ballData.gradientStartColor[static_cast<std::size_t>(kindColor.kind)] = kindColor.base;
+    }
+    ballData.gradientEndColor = values::kBallTrailEndColor;
+    ballData.assassinBallSprite = values::kAssassinBallSprite;
+    ballData.ballColliderRadius[BallData::kMiniScatterBall] = values::kMiniScatterBallColliderRadius;
     showVisualEffects.skillsManager = &skillsManager;
     friendBonusPanel.main = &main;
     friendBonusPanel.skillsManager = &skillsManager;
     boosts.main = &main;
+    ads.main = &main;
+    ads.boosts = &boosts;
+    ads.uiManager = &uiManager;
+    ads.prestige = &prestige;
     missions.prestige = &prestige;
     backendMisc.main = &main;
     tournamentManager.backendMisc = &backendMisc;
@@ -377,9 +608,20 @@ void GameScene::Build(engine::Scene& scene, OutsideServices& services) {
     notifications.main = &main;
     notifications.challenge = &challenge;
     main.ballData = &ballData;
+    main.stages = &BuildStages(scene, main, uiManager, prestige, cards, tickets);
     BuildBallPool(scene, main);
+    WireBalls(scene, main, skillsManager, cards, uiManager, missions, pass);
     BuildBrickPool(scene, main);
-    BuildInterface(scene, uiManager, main);
+    GameObject& interfaceCanvas = BuildInterface(scene, uiManager, main);
+    BuildAdWaitPanels(scene, interfaceCanvas, main, ads);
+    main.levelsPerSecond = &levelsPerSecond;
+    main.blackHoleController = &blackHoleController;
+    BuildLevelAdvanceInterface(scene, interfaceCanvas, uiManager, levelsPerSecond);
+    auto& buyMultiplier = BuildBuyMultiplier(scene, interfaceCanvas);
+    buyMultiplier.main = &main;
+    buyMultiplier.uiManager = &uiManager;
+    buyMultiplier.saveLoad = &saveLoad;
+    buyMultiplier.prestige = &prestige;
 }
 
 }  // namespace game

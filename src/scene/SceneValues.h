@@ -32,7 +32,13 @@ inline constexpr int kBrickLayer = 9;
 inline constexpr int kWallLayer = 10;
 
 // Ball pool.
-inline constexpr float kBallRadius = 0.25f;
+// A pool ball's size and collider radius in its own units (the kinds table's 0.18 and 1.2; spawning sets
+// them per kind); the mini scatter template's size.
+inline constexpr float kBallSize = 0.18f;
+inline constexpr float kBallColliderRadius = 1.2f;
+inline constexpr float kMiniScatterBallSize = 0.23f;
+// The ballInt that the mini scatter template and its copies keep (they are not pool slots).
+inline constexpr int kMiniScatterBallInt = 0;
 inline constexpr float kTrailTime = 0.25f;
 inline constexpr float kTrailWidth = 0.35f;
 
@@ -56,5 +62,55 @@ inline constexpr engine::Color kTopBarColor = engine::Color::FromBytes(26, 28, 4
 inline constexpr engine::Color kCashColor = engine::Color::FromBytes(120, 230, 120);
 inline constexpr engine::Color kGemColor = engine::Color::FromBytes(120, 200, 255);
 inline constexpr engine::Color kLabelColor = engine::Color::White();
+
+// Ball kinds table: every kind's sprite and trail start in the kind's base colour (engine/BallKindColors.h);
+// trails fade out to a clear white; the assassin ball's sprite; the mini scatter ball's collider radius
+// in its own units (scaled by its size, like the other kinds' 1.2).
+inline constexpr engine::Color kBallTrailEndColor{1.0f, 1.0f, 1.0f, 0.0f};
+inline constexpr const char* kAssassinBallSprite = "ball/19/0";
+inline constexpr float kMiniScatterBallColliderRadius = 1.2f;
+
+// Stages: the two background gradient sprites (top and bottom half of the playfield, drawn behind
+// everything), the background colour of each of the 23 layouts and of a golden level, and the shield icons
+// that sit on shield bricks.
+inline constexpr engine::Vector2 kBackgroundHalfSize{24.0f, 18.0f};
+inline constexpr float kBackgroundTopY = 9.0f;
+inline constexpr float kBackgroundBottomY = -9.0f;
+inline constexpr int kBackgroundSortingOrder = -20;
+inline constexpr engine::Color kStageColors[] = {
+    engine::Color::FromBytes(32, 36, 64), engine::Color::FromBytes(40, 30, 62),
+    engine::Color::FromBytes(26, 44, 60), engine::Color::FromBytes(48, 30, 50),
+    engine::Color::FromBytes(28, 48, 52), engine::Color::FromBytes(44, 38, 66),
+    engine::Color::FromBytes(30, 34, 70), engine::Color::FromBytes(52, 34, 44),
+    engine::Color::FromBytes(24, 50, 48), engine::Color::FromBytes(38, 28, 70),
+    engine::Color::FromBytes(34, 46, 66), engine::Color::FromBytes(56, 36, 56),
+    engine::Color::FromBytes(28, 40, 58), engine::Color::FromBytes(46, 42, 60),
+    engine::Color::FromBytes(30, 52, 58), engine::Color::FromBytes(42, 30, 58),
+    engine::Color::FromBytes(36, 36, 74), engine::Color::FromBytes(50, 40, 48),
+    engine::Color::FromBytes(26, 42, 68), engine::Color::FromBytes(44, 34, 72),
+    engine::Color::FromBytes(32, 50, 54), engine::Color::FromBytes(54, 32, 62),
+    engine::Color::FromBytes(30, 38, 52),
+};
+inline constexpr engine::Color kGoldenLevelColor = engine::Color::FromBytes(120, 92, 24);
+inline constexpr std::size_t kShieldBrickIconCount = 5;
+inline constexpr engine::Vector2 kShieldBrickIconSize{0.6f, 0.6f};
+inline constexpr int kShieldBrickIconSortingOrder = 6;
+
+// Level advance and buy quantity: the banners over the playfield, the levels-per-second label, and the
+// buy-quantity selector with its options panel (closed off the right edge), in canvas units.
+inline constexpr float kBannerWidth = 900.0f;
+inline constexpr float kBannerLineHeight = 70.0f;
+inline constexpr int kBannerFontSize = 44;
+inline constexpr int kSmallFontSize = 34;
+inline constexpr float kStageBonusBannerY = 250.0f;
+inline constexpr float kSkipBannerY = 420.0f;
+inline constexpr engine::Color kOptionsBackgroundColor = engine::Color::FromBytes(0, 0, 0, 140);
+inline constexpr const char* kBuyNormalButtonSprite = "ui/button";
+inline constexpr const char* kBuyActiveButtonSprite = "ui/slot";
+inline constexpr engine::Vector2 kBuySelectorSize{160.0f, 90.0f};
+inline constexpr engine::Vector2 kBuySelectorPosition{-30.0f, 200.0f};
+inline constexpr engine::Vector2 kBuyOptionsSize{640.0f, 90.0f};
+inline constexpr engine::Vector2 kBuyOptionsOpenPosition{-840.0f, 200.0f};
+inline constexpr engine::Vector2 kBuyOptionsClosedPosition{20.0f, 200.0f};
 
 }  // namespace game::scene_values

@@ -247,6 +247,9 @@ void UIManager::RateGamePanelOpen() {
     }
 }
 
+// The store panel follows with the store.
+void UIManager::StorePanelUpdate() {}
+
 void UIManager::StarterPackAdPanelClose() {
     PlayClick();
     CloseIfOpen(starterPackAdPanel);
@@ -291,6 +294,7 @@ int UIManager::BallPrestigeAvailable(int speedLevel, int current) {
 
 void UIManager::BallUpgradePanelUpdate() {
     assert(main != nullptr && ballData != nullptr && perks != nullptr && prestige != nullptr);
+    main->BallUpgradeCostsCalc();
     const double perkFactor = perks->perkBenefit[kSpeedCostPerk];
     const double badgeFactor = prestige->prestigeRewardBenefit[kSpeedCostBadge];
     for (std::size_t kind = 0; kind < kKinds; ++kind) {

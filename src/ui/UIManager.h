@@ -128,6 +128,9 @@ public:
     engine::DateTime starterpackDiscountStartedDate;
     engine::DateTime starterpackDiscountEndedDate;
 
+    // Mega cash ball: its rewarded video is pending (set just before the ask, cleared by the rewarded event).
+    bool megaCashBallAdBool = false;
+
     // Refreshing after a change.
     void Initialization();
     // Repairs a negative cash balance (logging "Cash went negative") and restarts the cash count-up.
@@ -156,6 +159,8 @@ public:
     void IdlePanelOpen();
     void RateGamePanelOpen();
     void StarterPackAdPanelClose();
+    // Pack grants: refreshes the store panel (owned packs shown as owned). Follows with the store panel.
+    void StorePanelUpdate();
     void MegaCashBallPanelOpen();
     void MegaCashBallPanelClose();
     void WarningSkillsEffectsOpen();

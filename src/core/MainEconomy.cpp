@@ -1,0 +1,420 @@
+// Main's cash and economy formulas: the capped cash add, the pack cash multiplier, the world value, the
+// idle and measured cash rates, the stage bonus, the cash-brick and shield factors, the passive income and
+// the pack grants.
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstddef>
+
+#include "collection/Boosts.h"
+#include "collection/Cards.h"
+#include "collection/Perks.h"
+#include "core/Main.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Localization.h"
+#include "engine/Log.h"
+#include "engine/Text.h"
+#include "goals/Achievements.h"
+#include "goals/GameEventNumbers.h"
+#include "goals/Missions.h"
+#include "goals/Pass.h"
+#include "progression/Prestige.h"
+#include "ui/Sounds.h"
+#include "ui/UIManager.h"
+#include "ui/Window.h"
+
+namespace game {
+
+namespace {
+
+// Badges, perks and cards that enter these formulas.
+constexpr std::size_t kStageBonusBadge = 3;
+constexpr std::size_t kStageMultiplierBadge = 4;
+constexpr std::size_t kCashBrickChanceBadge = 10;
+constexpr std::size_t kCashBrickValueBadge = 11;
+constexpr std::size_t kCashBrickChancePerk = 7;
+constexpr std::size_t kCashBrickValuePerk = 8;
+constexpr std::size_t kStageMultiplierPerk = 10;
+constexpr std::size_t kBrickCashCard = 2;
+constexpr std::size_t kStageBonusCard = 3;
+constexpr std::size_t kCashBrickChanceCard = 7;
+constexpr std::size_t kCashBrickValueCard = 8;
+constexpr std::size_t kShieldCard = 11;
+constexpr std::size_t kPassiveIncomeCard = 12;
+constexpr std::size_t kInterestCard = 19;
+constexpr std::size_t kStageMultiplierCard26 = 26;
+constexpr std::size_t kStageMultiplierCard28 = 28;
+// Card 19's stage-bonus table is read from this card level on, at entry level - 6.
+constexpr int kInterestCardTableLevel = 7;
+constexpr int kSecondTierLevelOffset = 6;
+
+// Stage bonus: the share of the bricks' value it pays (single precision).
+constexpr double kStageBonusShare = static_cast<double>(0.7f);
+// Cash bricks: the value factor before badges and perks.
+constexpr float kCashBrickBaseBonus = 10.0f;
+// Damage factor on a shielded brick without card 11 (single precision).
+constexpr float kShieldBaseModifier = 0.002f;
+
+// Idle cash rate. The estimated mode (measured rate below 100) scales the world value; the measured mode
+// pays a share of the measured rate.
+constexpr double kMeasuredModeFrom = 100.0;
+constexpr double kEstimateWorldShare = static_cast<double>(0.0035f);
+constexpr double kEstimateRateShare = static_cast<double>(0.105f);
+constexpr double kLongAbsenceSeconds = 3000.0;
+constexpr double kLongAbsenceFactor = static_cast<double>(0.9f);
+constexpr double kMeasuredShortAbsenceSeconds = 600.0;
+constexpr double kMeasuredShortFactor = static_cast<double>(0.13f);
+constexpr double kMeasuredLongFactor = static_cast<double>(0.1f);
+
+struct PrestigeTier {
+    int fromCount;
+    float factor;
+};
+// By prestige count, highest first; below 3 prestiges no factor.
+constexpr PrestigeTier kPrestigeTiers[] = {{13, 0.7f}, {7, 0.8f}, {3, 0.9f}};
+
+struct WorldValueBand {
+    double upTo;  // inclusive; the band starts above the previous one's bound
+    float factor;
+};
+// Above 1e35 the last factor applies; up to 1e5 no factor at all.
+constexpr double kNoBandUpTo = 1e5;
+constexpr WorldValueBand kWorldValueBands[] = {
+    {1e6, 0.6f},   {1e8, 0.4f},   {1e11, 0.3f},  {1e15, 0.2f},
+    {1e20, 0.13f}, {1e25, 0.09f}, {1e30, 0.06f}, {1e35, 0.04f},
+};
+constexpr float kTopBandFactor = 0.02f;
+
+// Measured cash rate: window length and the repairs of the ring and the result.
+constexpr double kCashWindowSeconds = 5.0;
+constexpr int kCashWindows = 3;
+constexpr double kRateRepairCeiling = 1e300;
+constexpr double kRateForNaN = 199.0;
+constexpr double kRingEntryAboveCeiling = 10.0;
+
+constexpr double kPassiveIncomeSeconds = 1.0;
+
+// Pack grants.
+constexpr int kStarterPackGems = 150;
+constexpr int kStarterPackSaleGems = 250;
+constexpr int kEpicPackGems = 750;
+constexpr int kPrestigePackGems = 500;
+constexpr float kAdBoostWithoutAds = 1.5f;
+constexpr int kAdRemovedTerm = 22;
+
+bool CardActive(const Cards& cards, std::size_t card) {
+    return cards.cardActive[card];
+}
+
+float CardBenefit(const Cards& cards, std::size_t card) {
+    return cards.cardBenefit[card][static_cast<std::size_t>(cards.cardLevel[card])];
+}
+
+float CardMastery(const Cards& cards, std::size_t card) {
+    return cards.masteryBenefitValue[card][static_cast<std::size_t>(cards.cardMasteryLevel[card])];
+}
+
+double Badge(const Prestige& prestige, std::size_t badge) {
+    return static_cast<double>(prestige.prestigeRewardBenefit[badge]);
+}
+
+double Perk(const Perks& perks, std::size_t perk) {
+    return static_cast<double>(perks.perkBenefit[perk]);
+}
+
+bool IsOpen(const Window* window) {
+    return window != nullptr && window->IsOpen();
+}
+
+void SetActive(engine::GameObject* object, bool active) {
+    if (object != nullptr) {
+        object->SetActive(active);
+    }
+}
+
+}  // namespace
+
+void Main::AddCash(double Value) {
+    if (Achievements* achievementsNow = Achievements::Instance()) {
+        achievementsNow->UpdateAchievement(Value, kAchievementCashEarned);
+    }
+    cash = std::fmin(cash + Value, kCashCap);
+}
+
+void Main::CashIAPBonusCalc() {
+    cashIAPBonus = starterPackUnlockedBool ? 2.0 : 1.0;
+    if (epicPackUnlockedBool) {
+        cashIAPBonus *= 4.0;
+    }
+}
+
+void Main::CalculateWorldValue() {
+    double sum = cash;
+    for (std::size_t kind = 0; kind < cashSpentOnSpeedUpgradesThisWorld.size(); ++kind) {
+        sum += cashSpentOnNewBallsThisWorld[kind];
+        sum += cashSpentOnSpeedUpgradesThisWorld[kind];
+        sum += cashSpentOnPowerUpgradesThisWorld[kind];
+    }
+    const bool capped = sum >= kCashCap;
+    worldValue = capped ? kCashCap : sum;
+    if (uiManager != nullptr) {
+        SetActive(uiManager->CashWindfall, !capped);
+    }
+    if (highestWorldValue > kCashCap || worldValue >= kCashCap) {
+        highestWorldValue = kCashCap;
+    } else if (worldValue > highestWorldValue) {
+        highestWorldValue = worldValue;
+    }
+    CalculateCashPerSec();
+}
+
+void Main::CalculateCashPerSec() {
+    if (cashPerSecReal >= kMeasuredModeFrom) {
+        const double share =
+            secondsSinceClose < kMeasuredShortAbsenceSeconds ? kMeasuredShortFactor : kMeasuredLongFactor;
+        idleCashPerSec = cashPerSecReal * share;
+        return;
+    }
+    double rate = worldValue * kEstimateWorldShare * kEstimateRateShare;
+    const int prestiges = prestige != nullptr ? prestige->prestigeCount : 0;
+    for (const PrestigeTier& tier : kPrestigeTiers) {
+        if (prestiges >= tier.fromCount) {
+            rate *= static_cast<double>(tier.factor);
+            break;
+        }
+    }
+    if (secondsSinceClose > kLongAbsenceSeconds) {
+        rate *= kLongAbsenceFactor;
+    }
+    if (worldValue > kNoBandUpTo) {
+        float band = kTopBandFactor;
+        for (const WorldValueBand& entry : kWorldValueBands) {
+            if (worldValue <= entry.upTo) {
+                band = entry.factor;
+                break;
+            }
+        }
+        rate *= static_cast<double>(band);
+    }
+    idleCashPerSec = rate;
+}
+
+void Main::StageCompleteBonusCalc() {
+    assert(cards != nullptr && prestige != nullptr && perks != nullptr && boosts != nullptr);
+    double sum = 0.0;
+    for (std::size_t brick = 0; brick < brickObject.size() && brick < brickValue.size(); ++brick) {
+        if (brickObject[brick] != nullptr && brickObject[brick]->ActiveInHierarchy()) {
+            sum += brickValue[brick];
+        }
+    }
+    sum *= Badge(*prestige, kStageBonusBadge);
+    if (CardActive(*cards, kBrickCashCard)) {
+        sum = sum * static_cast<double>(CardBenefit(*cards, kBrickCashCard)) *
+              static_cast<double>(CardMastery(*cards, kBrickCashCard));
+    }
+    stageCompleteBonus = sum * kStageBonusShare;
+
+    const bool stageCardActive = CardActive(*cards, kStageBonusCard);
+    if (stageCardActive) {
+        const double preview = stageCompleteBonus *
+                               static_cast<double>(CardBenefit(*cards, kStageBonusCard)) *
+                               static_cast<double>(CardMastery(*cards, kStageBonusCard));
+        if (missions != nullptr) {
+            missions->AddMissionProgress(kMissionStageBonusRecomputedWithCard, preview);
+        }
+        if (pass != nullptr) {
+            pass->AddPassMissionProgress(kPassStageBonusRecomputedWithCard, preview);
+        }
+    }
+
+    double multiplier = Badge(*prestige, kStageMultiplierBadge) * Perk(*perks, kStageMultiplierPerk);
+    if (stageCardActive) {
+        multiplier = multiplier * static_cast<double>(CardBenefit(*cards, kStageBonusCard)) *
+                     static_cast<double>(CardMastery(*cards, kStageBonusCard));
+    }
+    if (CardActive(*cards, kInterestCard)) {
+        multiplier *= static_cast<double>(CardMastery(*cards, kInterestCard));
+        const int level = cards->cardLevel[kInterestCard];
+        if (level >= kInterestCardTableLevel) {
+            multiplier *= static_cast<double>(cards->cardInterestBenefitStageBonus[static_cast<std::size_t>(
+                level - kSecondTierLevelOffset)]);
+        }
+    }
+    if (CardActive(*cards, kStageMultiplierCard26)) {
+        multiplier *= static_cast<double>(CardMastery(*cards, kStageMultiplierCard26));
+    }
+    if (CardActive(*cards, kStageMultiplierCard28)) {
+        multiplier *= static_cast<double>(CardMastery(*cards, kStageMultiplierCard28));
+    }
+    stageCompleteMult = multiplier;
+    stageCompleteBonus =
+        ((multiplier * stageCompleteBonus) * static_cast<double>(boosts->adBoostBonus)) * cashIAPBonus;
+}
+
+void Main::CalculateCashBrickStats() {
+    assert(cards != nullptr && prestige != nullptr && perks != nullptr);
+    const bool chanceCard = CardActive(*cards, kCashBrickChanceCard);
+    cashBrickChance = (chanceCard ? CardBenefit(*cards, kCashBrickChanceCard) + 1.0f : 1.0f) +
+                      prestige->prestigeRewardBenefit[kCashBrickChanceBadge] +
+                      perks->perkBenefit[kCashBrickChancePerk];
+    const float chanceMastery = chanceCard ? CardMastery(*cards, kCashBrickChanceCard) : 1.0f;
+    const float valueCard =
+        CardActive(*cards, kCashBrickValueCard)
+            ? CardBenefit(*cards, kCashBrickValueCard) * CardMastery(*cards, kCashBrickValueCard)
+            : 1.0f;
+    cashBrickBonus = chanceMastery * valueCard * kCashBrickBaseBonus *
+                     prestige->prestigeRewardBenefit[kCashBrickValueBadge] *
+                     perks->perkBenefit[kCashBrickValuePerk];
+}
+
+void Main::CalculateShieldBrickDmgModifier() {
+    assert(cards != nullptr);
+    shieldBrickDmgModifier = CardActive(*cards, kShieldCard)
+                                 ? CardBenefit(*cards, kShieldCard) * CardMastery(*cards, kShieldCard)
+                                 : kShieldBaseModifier;
+}
+
+engine::Routine Main::CalculateCashPerSecReal() {
+    co_await engine::Wait(kCashWindowSeconds);
+    for (;;) {
+        const int windows = std::min(kCashWindows, static_cast<int>(cashPerSecArray.size()));
+        if (windows > 0) {
+            timer = timer >= windows - 1 ? 0 : timer + 1;
+            cashPerSecArray[static_cast<std::size_t>(timer)] = 0.0;
+        }
+        cashPerSecTemp = 0.0;
+        dataPoints = 0;
+        for (double& window : cashPerSecArray) {
+            if (window == 0.0) {
+                continue;
+            }
+            cashPerSecTemp += window;
+            ++dataPoints;
+            if (std::isnan(window)) {
+                window = kRateForNaN;
+            }
+            if (window < 0.0) {
+                window = 0.0;
+            } else if (window > kRateRepairCeiling) {
+                window = kRingEntryAboveCeiling;
+            }
+        }
+        const double rate = cashPerSecTemp / static_cast<double>(dataPoints) / kCashWindowSeconds;
+        if (std::isnan(rate)) {
+            cashPerSecReal = kRateForNaN;
+        } else if (rate < 0.0 || rate > kRateRepairCeiling) {
+            cashPerSecReal = 0.0;
+        } else {
+            cashPerSecReal = rate;
+        }
+        co_await engine::Wait(kCashWindowSeconds);
+    }
+}
+
+engine::Routine Main::PassiveIncome() {
+    for (;;) {
+        co_await engine::Wait(kPassiveIncomeSeconds);
+        if (cards == nullptr || !CardActive(*cards, kPassiveIncomeCard) || !(stageCompleteBonus > 0.0)) {
+            continue;
+        }
+        const double income = stageCompleteBonus *
+                              static_cast<double>(CardBenefit(*cards, kPassiveIncomeCard)) *
+                              static_cast<double>(CardMastery(*cards, kPassiveIncomeCard));
+        cashEarnedFromPassiveIncomeThisWorld += income;
+        cashEarnedFromPassiveIncomeTotal += income;
+        AddCash(income);
+        if (missions != nullptr) {
+            missions->AddMissionProgress(kMissionPassiveIncomePaid, income);
+        }
+        if (pass != nullptr) {
+            pass->AddPassMissionProgress(kPassPassiveIncomePaid, income);
+        }
+        if (uiManager != nullptr) {
+            uiManager->CashUpdate();
+        }
+    }
+}
+
+void Main::StarterPackUnlock() {
+    assert(uiManager != nullptr && boosts != nullptr);
+    starterPackUnlockedBool = true;
+    gems += uiManager->starterPackSaleAvailabeBool ? kStarterPackSaleGems : kStarterPackGems;
+    uiManager->GemUpdate();
+    CashIAPBonusCalc();
+    if (IsOpen(uiManager->storePanel)) {
+        uiManager->StorePanelUpdate();
+    }
+    if (IsOpen(uiManager->starterPackAdPanel)) {
+        uiManager->StarterPackAdPanelClose();
+    }
+    boosts->AdBoostButtonUpdate();
+    uiManager->starterPackSaleAvailabeBool = false;
+    if (sounds != nullptr) {
+        sounds->Sound0();
+    }
+}
+
+void Main::EpicPackUnlock() {
+    assert(uiManager != nullptr && boosts != nullptr);
+    epicPackUnlockedBool = true;
+    gems += kEpicPackGems;
+    uiManager->GemUpdate();
+    CashIAPBonusCalc();
+    if (IsOpen(uiManager->storePanel)) {
+        uiManager->StorePanelUpdate();
+    }
+    boosts->AdBoostButtonUpdate();
+    if (sounds != nullptr) {
+        sounds->Sound0();
+    }
+}
+
+void Main::DisableAdsUnlock() {
+    assert(uiManager != nullptr && boosts != nullptr);
+    disableAdsUnlockedBool = true;
+    if (IsOpen(uiManager->storePanel)) {
+        uiManager->StorePanelUpdate();
+    }
+    boosts->BallValueBoostStop();
+    if (boosts->adBoostMainBottomText != nullptr) {
+        boosts->adBoostMainBottomText->text = "Active";
+    }
+    boosts->adBoostBonus = kAdBoostWithoutAds;
+    if (boosts->adBoostMainButtonImage != nullptr && !uiManager->mainButtonSpriteArray.empty()) {
+        boosts->adBoostMainButtonImage->sprite = uiManager->mainButtonSpriteArray.front();
+    }
+    if (sounds != nullptr) {
+        sounds->Sound0();
+    }
+    CashIAPBonusCalc();
+    boosts->AdBoostButtonUpdate();
+    if (IsOpen(boosts->adBoostPanel)) {
+        boosts->AdBoostPanelOpen();
+    }
+    if (IsOpen(boosts->adRewardPanel)) {
+        SetActive(boosts->adRewardClaimObject, true);
+        SetActive(boosts->adBoostDisableAdsButtonObject, false);
+        SetActive(boosts->adBoostWatchAdButtonObject, false);
+        if (boosts->adPanelText != nullptr) {
+            boosts->adPanelText->text = GetEngine().GetLocalization().Get(kAdRemovedTerm);
+        }
+    }
+}
+
+void Main::PrestigePackUnlock() {
+    assert(uiManager != nullptr);
+    prestigePackUnlockedBool = true;
+    gems += kPrestigePackGems;
+    SetActive(uiManager->topIconPrestigePackAd, false);
+    uiManager->GemUpdate();
+    if (IsOpen(uiManager->storePanel)) {
+        uiManager->StorePanelUpdate();
+    }
+    if (IsOpen(uiManager->prestigePackAdPanel)) {
+        uiManager->prestigePackAdPanel->Close();
+    }
+}
+
+}  // namespace game

@@ -1,7 +1,0 @@
-#include "persistence/SaveLoad.h"
-
-namespace game {
-
-SaveLoad::SaveLoad(const SaveLoad& other) : SceneSingleton<SaveLoad>(other) {}
-
-}  // namespace game

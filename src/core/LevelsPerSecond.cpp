@@ -15,10 +15,10 @@ constexpr double kSpreadFromMinutes = 2.0;
 }  // namespace
 
 void LevelsPerSecond::StartGame() {
-    if (!calcLevelsPerSecondRoutine.handle.IsEmpty()) {
-        StopRoutine(calcLevelsPerSecondRoutine.handle);
+    if (!calcLevelsPerSecondRoutine.IsEmpty()) {
+        StopRoutine(calcLevelsPerSecondRoutine);
     }
-    calcLevelsPerSecondRoutine.handle = StartRoutine(CalcLevelsPerSecond());
+    calcLevelsPerSecondRoutine = StartRoutine(CalcLevelsPerSecond());
 }
 
 engine::Routine LevelsPerSecond::CalcLevelsPerSecond() {

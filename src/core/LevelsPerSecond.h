@@ -20,20 +20,12 @@ public:
     static constexpr int kTitleTerm = 826;
     static constexpr const char* kFigureFormat = "#####0.####";
 
-    // A routine handle that a copied component (an instantiated template) starts without.
-    struct RoutineSlot {
-        RoutineSlot() = default;
-        RoutineSlot(const RoutineSlot&) {}
-        RoutineSlot& operator=(const RoutineSlot&) { return *this; }
-        engine::RoutineHandle handle;
-    };
-
     // Levels gained since the last figure.
     double Levels = 0.0;
     // 60-s periods without a gained level since the last figure.
     double Minutes = 0.0;
     // The running CalcLevelsPerSecond.
-    RoutineSlot calcLevelsPerSecondRoutine;
+    engine::RoutineHandle calcLevelsPerSecondRoutine;
     // The figure: levels per second.
     double LevelsInSecond = 0.0;
     // Its label (scene).

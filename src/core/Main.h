@@ -260,7 +260,7 @@ public:
     // The nearest active non-gem brick to originBrick (planar, single precision) that is not ignored; ties
     // give the lower index, the origin itself counts at distance 0; -1 when there is none.
     int GetClosestBrick(int originBrick, const std::vector<int>& ignoreList) const;
-    // The brick's sprite for its kind and marks. Completed with the brick sprite rules.
+    // The brick's sprite for its kind, its marks and the level's look; changes no state.
     void BrickSpriteCheck(int brickInt);
     // A brick is destroyed at or below this many hit points (single precision).
     static constexpr float kBrickDestroyThreshold = 0.5001f;
@@ -269,6 +269,49 @@ public:
     // chains, splash loops, lightning chains, the assassin clear) keeps the value from before and stops
     // once it differs, because the numbers then belong to the next stage's bricks.
     unsigned int stageGeneration = 0;
+
+    // Start-up, pause and resume.
+    // Routines that Initialization starts by these names (besides the speed keeper and the cash sampler).
+    static constexpr std::string_view kHelpCheckerRoutine = "HelpChecker";
+    static constexpr std::string_view kPassiveIncomeRoutine = "PassiveIncome";
+    static constexpr std::string_view kBrickFireDamageRoutine = "BrickFireDamage";
+    static constexpr std::string_view kBrickFireSpawnToNearestRoutine = "BrickFireSpawnToNearest";
+    static constexpr std::string_view kBrickPoisonDamageRoutine = "BrickPoisonDamage";
+    static constexpr std::string_view kBrickPoisonSpawnToNearestRoutine = "BrickPoisonSpawnToNearest";
+    // The repaired cash of a save whose cash is not a number.
+    static constexpr double kCashAfterNaN = 199.0;
+    // The scatter limit of a save that holds 0.
+    static constexpr int kDefaultScatterBallLimit = 500;
+    // Brings the game core into play once a save is loaded or a new game is set up: stops Main's routines,
+    // lays out the playfield for the screen, numbers the balls and bricks, respawns the owned balls without
+    // price, recomputes the derived numbers, repairs what a damaged or old save can carry (each repair of a
+    // value that indexes an array logs a warning), back-fills the achievements and starts Main's routines.
+    void Initialization();
+    // worldScreenHeight, worldScreenWidth and aspectRatio (width / height) from the camera as it stands.
+    void ScreenCalcs();
+    // The camera size and the five horizontal pieces for thin and super-thin screens, then the side walls
+    // and lower corners at the screen's edges (inset on tablet-like screens, aspectRatio 0.73 or more).
+    void SetUpWalls();
+    // Once per save: the Proportional ball gets one challenge badge per 11 badges of the other kinds when
+    // they are more than 10; sets ProportionalBallBadgesCheck either way.
+    void AddNewBallBadges();
+    // Before a prestige's reset: every ball, brick, splash and shield icon off, the ad-reward icon off,
+    // the ball counts, per-kind levels and this world's per-kind damage at 0.
+    void ClearToLoad();
+    // The engine's pause (true) and resume (false): a pause stores oldDate and schedules the reminders; a
+    // resume computes the offline earnings and cancels the reminders, except the first one after the save
+    // manager was created (the load covered it). The ad client is told of both.
+    void OnApplicationPause(bool pause) override;
+    // Offline earnings: the time cap and the calculation. They follow with the offline earnings.
+    void CalculateMaxIdleTime() {}
+    void IdleCalcs() {}
+    // The tips and rating-prompt checker. It follows with the help and tips schedule.
+    engine::Routine HelpChecker() { co_return; }
+    // Fire and poison over time. They follow with the fire and poison rules.
+    engine::Routine BrickFireDamage() { co_return; }
+    engine::Routine BrickFireSpawnToNearest() { co_return; }
+    engine::Routine BrickPoisonDamage() { co_return; }
+    engine::Routine BrickPoisonSpawnToNearest() { co_return; }
 
     // Scene references (scene-supplied, never reassigned).
     UIManager* uiManager = nullptr;

@@ -507,8 +507,6 @@ void Main::TreasureBrick(int brickInt) {
     BrickSpriteCheck(brickInt);
 }
 
-void Main::BrickSpriteCheck(int /*brickInt*/) {}
-
 // Brick destruction
 // -------------------------------------------------------------------------------------------------------
 

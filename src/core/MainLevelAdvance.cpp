@@ -296,17 +296,17 @@ void Main::StageCompleteFunction(double interestValue) {
 
 engine::Routine Main::StageSkipFunction() {
     const int skipped = stages->stagesSkipped;
-    ShowSkipBanner(
-        uiManager,
-        skipped == 1 ? std::string("Stage Skipped!") : "Stage Skipped!  (x" + std::to_string(skipped) + ")",
-        "$" + Formatted(stages->stagesSkippedValue));
+    ShowSkipBanner(uiManager,
+                   skipped == 1 ? std::string("Stage Skipped!")
+                                : std::string("Stage Skipped!  (x") + std::to_string(skipped) + ")",
+                   std::string("$") + Formatted(stages->stagesSkippedValue));
     co_await engine::Wait(kBannerSeconds);
     HideSkipBanner(uiManager);
 }
 
 engine::Routine Main::BlackHoleFunction() {
-    ShowSkipBanner(uiManager, "Stage Warped!  (x" + std::to_string(stages->stagesSkipped) + ")",
-                   "$" + Formatted(stages->stagesSkippedValue));
+    ShowSkipBanner(uiManager, std::string("Stage Warped!  (x") + std::to_string(stages->stagesSkipped) + ")",
+                   std::string("$") + Formatted(stages->stagesSkippedValue));
     if (blackHoleController != nullptr) {
         blackHoleController->Play();
     }

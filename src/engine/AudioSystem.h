@@ -2,7 +2,8 @@
 // index in ClipSynth::All's order), the mixer with its exposed volume parameters, and the one back end
 // (the null back end until the runner gives it SDL_mixer). Audio sources get their channels from it.
 // Each clip is synthesised when it is first asked for, so an engine that plays nothing (most tests) never
-// pays for it; indices and names are known without synthesising anything. Everything on the main thread; no per-frame work.
+// pays for it; indices and names are known without synthesising anything. Everything on the main thread; no
+// per-frame work.
 #pragma once
 
 #include <memory>

@@ -143,8 +143,8 @@ void Ball::LaunchMiniScatter() {
     }
     const engine::Vector3 direction = main->RandomVector(-kLaunchRange, kLaunchRange);
     rb->SetVelocity(Planar(direction).Normalized() * kindSpeed);
-    StopRoutine(_SmallScatterSpeed.handle);
-    _SmallScatterSpeed.handle = StartRoutine(SmallScatterSetSpeed());
+    StopRoutine(_SmallScatterSpeed);
+    _SmallScatterSpeed = StartRoutine(SmallScatterSetSpeed());
 }
 
 bool Ball::IsPoolSlot() const {
@@ -194,8 +194,8 @@ void Ball::OnBrickContact(engine::GameObject& brickObject) {
     const bool poisonEnrage = ballType == kPoison && Owns("Poison enrage skill");
     const bool demoEnrage = ballType == kDemo && Owns("Demo enrage skill");
     if (GetGameObject().ActiveInHierarchy() && (poisonEnrage || demoEnrage)) {
-        StopRoutine(_enrageRoutine.handle);
-        _enrageRoutine.handle = StartRoutine(EnrageIE(ballType));
+        StopRoutine(_enrageRoutine);
+        _enrageRoutine = StartRoutine(EnrageIE(ballType));
     }
 
     if (stages->stageLoading) {

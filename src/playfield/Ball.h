@@ -44,14 +44,6 @@ public:
     // Border contacts in a row after which a mini scatter or assassin ball steers toward a brick.
     static constexpr int kWallContactsBeforeRetarget = 20;
 
-    // A routine handle that a copied component (an instantiated template) starts without.
-    struct RoutineSlot {
-        RoutineSlot() = default;
-        RoutineSlot(const RoutineSlot&) {}
-        RoutineSlot& operator=(const RoutineSlot&) { return *this; }
-        engine::RoutineHandle handle;
-    };
-
     // Scene references.
     Main* main = nullptr;
     Stages* stages = nullptr;
@@ -98,9 +90,9 @@ public:
     int wallCollNumber = 0;  // border contacts since the last brick contact
     int stagesAlive = 0;
     float enrageMultiplier = 1.0f;
-    RoutineSlot _enrageRoutine;
-    RoutineSlot _SmallScatterSpeed;
-    RoutineSlot _markOffBasicBallBuff;
+    engine::RoutineHandle _enrageRoutine;
+    engine::RoutineHandle _SmallScatterSpeed;
+    engine::RoutineHandle _markOffBasicBallBuff;
 
     // speed x enrageMultiplier, clamped to 0..100.
     float Speed() const;

@@ -10,6 +10,7 @@
 #include "collection/Cards.h"
 #include "collection/Perks.h"
 #include "collection/Tickets.h"
+#include "core/BugsFix.h"
 #include "core/BuyMultiplier.h"
 #include "core/CalculatePercentageDamage.h"
 #include "core/CashCounter.h"
@@ -54,7 +55,6 @@
 #include "progression/PowerMap.h"
 #include "progression/Prestige.h"
 #include "progression/SkillsManager.h"
-#include "scene/HeadsUpStart.h"
 #include "scene/OutsideServices.h"
 #include "scene/SceneValues.h"
 #include "services/Ads.h"
@@ -235,6 +235,37 @@ void WireBalls(engine::Scene& scene, Main& main, SkillsManager& skillsManager, C
 
 // The brick pool: small bricks from 0, big bricks from 190; the stage set-up switches on what it lays out.
 void BuildBrickPool(engine::Scene& scene, Main& main) {
+    // The procedural brick sprites: 2 level looks x 13 states x 3 kinds, and the treasure tables.
+    main.brickSprites.clear();
+    for (int index = 0; index < 78; ++index) {
+        main.brickSprites.push_back("brick/" + std::to_string(index));
+    }
+    const auto treasure = [](int kind, int golden, const char* mark) {
+        std::vector<std::string> table;
+        for (int entry = 0; entry < 4; ++entry) {
+            table.push_back("brick/treasure/" + std::to_string(kind) + "/" + std::to_string(golden) + "/" +
+                            mark + "/" + std::to_string(entry));
+        }
+        return table;
+    };
+    main.brick0_treasureNormal = treasure(0, 0, "plain");
+    main.brick0_treasureCash = treasure(0, 0, "cash");
+    main.brick0_treasureBomb = treasure(0, 0, "bomb");
+    main.brick0_treasureGoldenNormal = treasure(0, 1, "plain");
+    main.brick0_treasureGoldenCash = treasure(0, 1, "cash");
+    main.brick0_treasureGoldenBomb = treasure(0, 1, "bomb");
+    main.brick1_treasureNormal = treasure(1, 0, "plain");
+    main.brick1_treasureCash = treasure(1, 0, "cash");
+    main.brick1_treasureBomb = treasure(1, 0, "bomb");
+    main.brick1_treasureGoldenNormal = treasure(1, 1, "plain");
+    main.brick1_treasureGoldenCash = treasure(1, 1, "cash");
+    main.brick1_treasureGoldenBomb = treasure(1, 1, "bomb");
+    main.brick2_treasureNormal = treasure(2, 0, "plain");
+    main.brick2_treasureCash = treasure(2, 0, "cash");
+    main.brick2_treasureBomb = treasure(2, 0, "bomb");
+    main.brick2_treasureGoldenNormal = treasure(2, 1, "plain");
+    main.brick2_treasureGoldenCash = treasure(2, 1, "cash");
+    main.brick2_treasureGoldenBomb = treasure(2, 1, "bomb");
     GameObject& root = scene.CreateObject("Bricks");
     main.brickObject.clear();
     main.brickSR.clear();
@@ -342,6 +373,7 @@ GameObject& BuildInterface(engine::Scene& scene, UIManager& uiManager, Main& mai
         engine::Text& label =
             Label(scene, brickLabels, "BrickText " + std::to_string(index), {0.0f, 0.0f}, {}, {140.0f, 60.0f},
                   engine::TextAnchor::MiddleCenter, values::kLabelColor, values::kBrickLabelFontSize);
+        label.GetGameObject().GetComponent<engine::RectTransform>()->pivot = {0.5f, 0.5f};
         label.GetGameObject().SetActive(false);
         uiManager.brickText.push_back(&label);
         uiManager.brickTextObject.push_back(&label.GetGameObject());
@@ -492,9 +524,7 @@ void GameScene::Build(engine::Scene& scene, OutsideServices& services) {
     // Managers. Each lives on an object of its own, as in the authored scene.
     auto manager = [&scene](const char* name) -> GameObject& { return scene.CreateObject(name); };
     auto& main = manager("Main").AddComponent<Main>();
-    GameObject& uiManagerObject = manager("UIManager");
-    auto& uiManager = uiManagerObject.AddComponent<UIManager>();
-    uiManagerObject.AddComponent<HeadsUpStart>().uiManager = &uiManager;
+    auto& uiManager = manager("UIManager").AddComponent<UIManager>();
     auto& converter = manager("Converter").AddComponent<Converter>();
     auto& saveLoad = manager("SaveLoad").AddComponent<SaveLoad>();
     auto& prestige = manager("Prestige").AddComponent<Prestige>();
@@ -536,7 +566,7 @@ void GameScene::Build(engine::Scene& scene, OutsideServices& services) {
     auto& musicSource = musicPlayer.AddComponent<engine::AudioSource>();
     musicSource.outputGroup = "Music";
     musicSource.loop = true;
-    musicPlayer.AddComponent<Music>();
+    auto& music = musicPlayer.AddComponent<Music>();
 
     // Outside services.
     backendMisc.backendClient = &services.Backend();
@@ -607,6 +637,14 @@ void GameScene::Build(engine::Scene& scene, OutsideServices& services) {
     tournamentManager.sounds = &sounds;
     notifications.main = &main;
     notifications.challenge = &challenge;
+    auto& bugsFix = manager("BugsFix").AddComponent<BugsFix>();
+    bugsFix.skillsManager = &skillsManager;
+    bugsFix.main = &main;
+    bugsFix.missions = &missions;
+    bugsFix.prestige = &prestige;
+    bugsFix.ballData = &ballData;
+    bugsFix.tickets = &tickets;
+    main.bugsFix = &bugsFix;
     main.ballData = &ballData;
     main.stages = &BuildStages(scene, main, uiManager, prestige, cards, tickets);
     BuildBallPool(scene, main);
@@ -622,6 +660,29 @@ void GameScene::Build(engine::Scene& scene, OutsideServices& services) {
     buyMultiplier.uiManager = &uiManager;
     buyMultiplier.saveLoad = &saveLoad;
     buyMultiplier.prestige = &prestige;
+
+    // The save manager's references: it starts the game and resets every owner for a new game.
+    saveLoad.main = &main;
+    saveLoad.stages = main.stages;
+    saveLoad.uIManager = &uiManager;
+    saveLoad.ballData = &ballData;
+    saveLoad.cards = &cards;
+    saveLoad.boosts = &boosts;
+    saveLoad.prestige = &prestige;
+    saveLoad.music = &music;
+    saveLoad.sounds = &sounds;
+    saveLoad.dailyGift = &dailyGift;
+    saveLoad.notifications = &notifications;
+    saveLoad.perks = &perks;
+    saveLoad.challenge = &challenge;
+    saveLoad.ads = &ads;
+    saveLoad.backendMisc = &backendMisc;
+    saveLoad.tournamentManager = &tournamentManager;
+    saveLoad.missions = &missions;
+    saveLoad.tickets = &tickets;
+    saveLoad.pass = &pass;
+    saveLoad.powerMap = &powerMap;
+    saveLoad.email = &email;
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
 #include "engine/ParticleSystem.h"
+#include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -131,7 +132,10 @@ void UIManager::UpdateAllBrickText() {
             continue;
         }
         const engine::Vector3 world = brick->GetTransform().Position();
-        label->GetTransform().SetPosition(camera.WorldToScreenPoint({world.x, world.y, kBrickLabelDepth}));
+        const engine::Vector3 screen = camera.WorldToScreenPoint({world.x, world.y, kBrickLabelDepth});
+        if (auto* rect = label->GetComponent<engine::RectTransform>()) {
+            rect->SetScreenPosition({screen.x, screen.y});
+        }
         label->SetActive(true);
         if (brickText[i] != nullptr && converter != nullptr) {
             brickText[i]->text = converter->GetNumberIntoString(main->brickHitpoints[i], false, false);

@@ -38,8 +38,8 @@ TEST(GameAppTest, AHeadlessRunKeepsItsFilesAndRendersAScreenshot) {
     for (int y = 0; y < image->height; y += 7) {
         for (int x = 0; x < image->width; x += 7) {
             const std::uint8_t* pixel = image->Pixel(x, y);
-            colours.insert(static_cast<std::uint32_t>(pixel[0]) << 16 | static_cast<std::uint32_t>(pixel[1]) << 8 |
-                           pixel[2]);
+            colours.insert(static_cast<std::uint32_t>(pixel[0]) << 16 |
+                           static_cast<std::uint32_t>(pixel[1]) << 8 | pixel[2]);
         }
     }
     EXPECT_GT(colours.size(), 4u);

@@ -398,6 +398,16 @@ TEST_F(BallTest, MiniScatterAndAssassinBallsRetargetOnTheTwentiethWallContactInA
 // The engine's own contacts: a launched ball reaches a brick, hits it, and keeps its speed off the brick and
 // the walls.
 TEST_F(BallTest, ABallInPlayHitsBricksAndKeepsItsSpeed) {
+    // The new game starts in the first frame; clear its stage and ball, and stop the game core's routines
+    // (the speed keeper would set the kind's own speed), so that only the physics keeps this ball's speed.
+    RunFrames(1);
+    for (engine::GameObject* object : main_.brickObject) {
+        object->SetActive(false);
+    }
+    for (engine::GameObject* object : main_.ballObject) {
+        object->SetActive(false);
+    }
+    main_.StopAllRoutines();
     PlaceBrick(0, {0.0f, 3.0f});
     Ball& ball = PlaceBall(0, static_cast<int>(BallTypes::Basic), {0.0f, 0.0f});
     main_.ballRB[0]->SetVelocity({0.0f, 3.0f});

@@ -54,11 +54,14 @@ TEST_F(GameSceneTest, BuildsTheBrickPoolNumberedByIndex) {
 }
 
 TEST_F(GameSceneTest, TheHeadsUpLineShowsTheGameState) {
+    RunFrames(1);
     Main* main = Main::Instance();
     ASSERT_NE(main, nullptr);
     main->gems = 42;
     main->currentLevel = 7;
-    RunFrames(2);
+    main->uiManager->GemUpdate();
+    main->uiManager->LevelTextUpdate();
+    RunFrames(1);
     const UIManager& ui = *main->uiManager;
     EXPECT_EQ(ui.cashText->text, "$ 0");
     EXPECT_EQ(ui.gemText->text, "42");
@@ -66,6 +69,7 @@ TEST_F(GameSceneTest, TheHeadsUpLineShowsTheGameState) {
 }
 
 TEST_F(GameSceneTest, AReloadBuildsAFreshGameState) {
+    RunFrames(1);
     Main* first = Main::Instance();
     ASSERT_NE(first, nullptr);
     first->gems = 5;

@@ -1,0 +1,240 @@
+// A whole game frame at load: the real scene with the ball pool filled (every slot: Basic balls in the
+// general slots, Pierce and Fire in their own) on the fullest stage, ticked at 60 frames per second, so
+// a frame holds the physics step, contacts, hits, destruction and level advance. Beside it, in the same
+// run, bare Box2D steps the same bodies (a snapshot of the balls, bricks and walls), and the headless game
+// runs with 10, 100 and the full pool of balls, reported as game seconds per wall second.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/ActiveScene.h"
+#include "core/Main.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/CircleCollider2D.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/LogCapture.h"
+#include "engine/ManualClock.h"
+#include "engine/Rigidbody2D.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "playfield/BallData.h"
+#include "playfield/Stages.h"
+#include "scene/GameScene.h"
+#include "scene/OutsideServices.h"
+#include "ui/IntSelect.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kFullPool = 550;
+constexpr int kFullestLayout = 20;  // 132 small bricks
+constexpr std::uint32_t kSeed = 20261226u;
+constexpr int kBasic = 0;
+constexpr int kPierce = 7;
+constexpr int kFire = 9;
+constexpr double kWarmUpSeconds = 2.0;
+
+// The running game with `balls` balls in play.
+class Game {
+public:
+    explicit Game(int balls)
+        : engine_(std::make_unique<engine::ManualClock>(), std::make_unique<engine::Settings>(), kSeed) {
+        game::ActiveScene::Set(&engine_.GetScene());
+        services_.emplace(engine_, std::nullopt);
+        engine_.GetScene().SetBuilder(
+            [this](engine::Scene& scene) { game::GameScene::Build(scene, *services_); });
+        engine_.GetScene().Load();
+        engine_.Tick(kFrame);
+        Populate(balls);
+    }
+    ~Game() { game::ActiveScene::Set(nullptr); }
+
+    engine::Engine& GetEngine() { return engine_; }
+
+private:
+    void Populate(int balls) {
+        game::Main& main = *game::Main::Instance();
+        game::BallData& ballData = *main.ballData;
+        ballData.Initialization();
+        const int kinds[] = {kBasic, kPierce, kFire};
+        for (int slot = 0; slot < 3; ++slot) {
+            ballData.ballUnlocked[static_cast<std::size_t>(kinds[slot])] = true;
+            ballData.ballSlotPicked[static_cast<std::size_t>(kinds[slot])] = slot;
+        }
+        ballData.ballTypesUnlocked = 3;
+        ballData.AssignBallArrayValues();
+        main.stages->stageSelectInt = kFullestLayout;
+        main.stages->SetStage();
+        main.BallsStatCalc();
+        main.ballSpawnFromGameStart = true;
+        for (int i = 0; i < balls; ++i) {
+            const bool full = balls >= kFullPool;
+            game::IntSelect::ballUpgradeSelect = !full || i < 460 ? kBasic : (i < 500 ? kPierce : kFire);
+            main.NewBall(false);
+        }
+        main.ballSpawnFromGameStart = false;
+        main.BallsStatCalc();
+        // Two seconds of play spread the balls out from the spawn point before anything is measured.
+        engine_.RunFor(kWarmUpSeconds);
+    }
+
+    engine::LogCapture quiet_;
+    engine::Engine engine_;
+    std::optional<game::OutsideServices> services_;
+};
+
+// Bare Box2D holding the same bodies as the game at this moment.
+class BareWorld {
+public:
+    // Balls that stand inside a brick (a stage was just laid out over them) are left out: the game
+    // respawns those, while bare Box2D would spend its time pushing them out.
+    explicit BareWorld(const engine::Scene& scene) : world_(b2Vec2(0.0f, 0.0f)) {
+        std::vector<engine::Bounds> boxes;
+        for (engine::BoxCollider2D* box : scene.FindObjectsOfType<engine::BoxCollider2D>()) {
+            const engine::Bounds bounds = box->GetBounds();
+            boxes.push_back(bounds);
+            b2BodyDef def;
+            const engine::Vector2 center = bounds.Center();
+            def.position.Set(center.x, center.y);
+            b2Body* created = world_.CreateBody(&def);
+            b2PolygonShape shape;
+            const engine::Vector2 size = bounds.Size();
+            shape.SetAsBox(size.x * 0.5f, size.y * 0.5f);
+            created->CreateFixture(&shape, 0.0f);
+        }
+        for (engine::CircleCollider2D* circle : scene.FindObjectsOfType<engine::CircleCollider2D>()) {
+            const engine::Rigidbody2D* body = circle->AttachedRigidbody();
+            const engine::Vector2 position = circle->GetTransform().Position();
+            const float radius = circle->WorldRadius();
+            if (body == nullptr || circle->IsTrigger() || Inside(boxes, position, radius)) {
+                continue;
+            }
+            b2BodyDef def;
+            def.type = b2_dynamicBody;
+            def.bullet = false;
+            def.fixedRotation = true;
+            def.position.Set(position.x, position.y);
+            const engine::Vector2 velocity = body->Velocity();
+            def.linearVelocity.Set(velocity.x, velocity.y);
+            b2Body* created = world_.CreateBody(&def);
+            b2CircleShape shape;
+            shape.m_radius = radius;
+            b2FixtureDef fixture;
+            fixture.shape = &shape;
+            fixture.friction = 0.0f;
+            fixture.restitution = 1.0f;
+            fixture.restitutionThreshold = 0.0f;
+            fixture.filter.categoryBits = 0x2;
+            fixture.filter.maskBits = 0x1;  // balls do not meet each other, as in the game
+            created->CreateFixture(&fixture);
+            ++balls_;
+        }
+    }
+
+    int Balls() const { return balls_; }
+    void Step() { world_.Step(0.02f, 8, 3); }
+
+private:
+    static bool Inside(const std::vector<engine::Bounds>& boxes, engine::Vector2 point, float radius) {
+        for (const engine::Bounds& box : boxes) {
+            if (point.x > box.min.x - radius && point.x < box.max.x + radius &&
+                point.y > box.min.y - radius && point.y < box.max.y + radius) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    b2World world_;
+    int balls_ = 0;
+};
+
+void BM_GameFrameFullPool(benchmark::State& state) {
+    Game game(kFullPool);
+    for (auto _ : state) {
+        game.GetEngine().Tick(kFrame);
+    }
+}
+
+void BM_BareBox2DStepSameBodies(benchmark::State& state) {
+    Game game(kFullPool);
+    BareWorld world(game.GetEngine().GetScene());
+    for (auto _ : state) {
+        world.Step();
+    }
+    state.counters["balls"] = world.Balls();
+}
+
+// Game seconds per wall second, headless, at the given number of balls.
+void BM_HeadlessSpeed(benchmark::State& state) {
+    Game game(static_cast<int>(state.range(0)));
+    constexpr double kGameSeconds = 5.0;
+    double gameSeconds = 0.0;
+    double wallSeconds = 0.0;
+    for (auto _ : state) {
+        const auto started = std::chrono::steady_clock::now();
+        game.GetEngine().RunFor(kGameSeconds);
+        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        gameSeconds += kGameSeconds;
+    }
+    state.counters["game_s_per_wall_s"] = gameSeconds / wallSeconds;
+}
+
+BENCHMARK(BM_GameFrameFullPool)->Iterations(600)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareBox2DStepSameBodies)->Iterations(600)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeadlessSpeed)->Arg(10)->Arg(100)->Arg(kFullPool)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// Console output as usual, then the frame against the bare step and the headless speeds in one summary.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& reports) override {
+        for (const Run& run : reports) {
+            const std::string name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                medians_[name] = run.GetAdjustedRealTime();
+            }
+            if (name == "BM_HeadlessSpeed" && run.run_type == Run::RT_Iteration) {
+                speeds_[run.run_name.args] = run.counters.at("game_s_per_wall_s");
+            }
+        }
+        ConsoleReporter::ReportRuns(reports);
+    }
+
+    void PrintSummary() const {
+        const auto frame = medians_.find("BM_GameFrameFullPool");
+        const auto bare = medians_.find("BM_BareBox2DStepSameBodies");
+        if (frame != medians_.end() && bare != medians_.end() && bare->second > 0.0) {
+            std::printf("\nframe at the full pool (median): %.1f us, bare Box2D step %.1f us, ratio %.2f\n",
+                        frame->second, bare->second, frame->second / bare->second);
+        }
+        for (const auto& [balls, speed] : speeds_) {
+            std::printf("headless with %s balls: %.0fx real time\n", balls.c_str(), speed);
+        }
+    }
+
+private:
+    std::map<std::string, double> medians_;
+    std::map<std::string, double> speeds_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintSummary();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,433 @@
+#include "persistence/SaveLoad.h"
+
+#include <array>
+#include <cassert>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "collection/Boosts.h"
+#include "collection/Cards.h"
+#include "collection/Perks.h"
+#include "collection/Tickets.h"
+#include "core/CalculatePercentageDamage.h"
+#include "core/Main.h"
+#include "engine/Clock.h"
+#include "engine/DateTime.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Ref.h"
+#include "engine/Settings.h"
+#include "engine/Time.h"
+#include "engine/TimeSpan.h"
+#include "goals/Challenge.h"
+#include "goals/DailyGift.h"
+#include "goals/Missions.h"
+#include "goals/Pass.h"
+#include "online/BackendMisc.h"
+#include "online/TournamentManager.h"
+#include "playfield/BallData.h"
+#include "playfield/Stages.h"
+#include "progression/PowerMap.h"
+#include "progression/Prestige.h"
+#include "progression/PurchasedSkills.h"
+#include "progression/SkillsManager.h"
+#include "services/Ads.h"
+#include "services/Notifications.h"
+#include "ui/IntSelect.h"
+#include "ui/Music.h"
+#include "ui/Sounds.h"
+#include "ui/UIManager.h"
+
+namespace game {
+namespace {
+
+// The date the weekly missions start from in a new game (no week has been played).
+engine::DateTime MissionsEpoch() {
+    return engine::DateTime(1990, 1, 1, 0, 0, 0);
+}
+
+void Hide(engine::GameObject* object) {
+    if (object != nullptr && object->ActiveSelf()) {
+        object->SetActive(false);
+    }
+}
+
+// 128 random bits as 32 lower-case hex digits. Drawn from the device's entropy source, not the game's
+// seeded random source, so making an identifier never shifts the game's draws.
+std::string NewDeviceIdentifier() {
+    std::random_device entropy;
+    static constexpr char kHexDigits[] = "0123456789abcdef";
+    std::string identifier;
+    identifier.reserve(32);
+    for (int word = 0; word < 4; ++word) {
+        std::uint32_t bits = entropy();
+        for (int digit = 0; digit < 8; ++digit) {
+            identifier.push_back(kHexDigits[bits & 0xFu]);
+            bits >>= 4;
+        }
+    }
+    return identifier;
+}
+
+}  // namespace
+
+void SaveLoad::Awake() {
+    StopAllRoutines();
+    GetEngine().GetTime().SetTargetFrameRate(kTargetFrameRate);
+    idleCalcFromSaveLoadBool = true;
+    if (notifications != nullptr) {
+        try {
+            notifications->Initialize();
+            notifications->CancelNotifications();
+        } catch (const std::exception& error) {
+            engine::Log::Error(std::string("Error initializing notifications. ") + error.what());
+        }
+    }
+}
+
+void SaveLoad::Start() {
+    if (!HasSceneReferences()) {
+        return;
+    }
+    Load();
+
+    SkillsManager& skillsManager = *SkillsManager::Instance();
+    if (skillsManager.SkillIsPurchased(kDemoEnrageStackSkill) &&
+        skillsManager.GetSkillLevel(kDemoEnrageStackSkill) != 0) {
+        skillsManager.SetSkillLevel(kDemoEnrageStackSkill, 0);
+    }
+
+    CalculatePercentageDamage* damageShares = CalculatePercentageDamage::CalculatePercentageDamageInstance();
+    assert(damageShares != nullptr && "the scene needs its CalculatePercentageDamage");
+    damageShares->CalculatePercentageTotal();
+}
+
+void SaveLoad::Update() {
+    timeSinceLastSave += GetEngine().GetTime().DeltaTime();
+}
+
+void SaveLoad::Load() {
+    engine::Log::Info("Starting loading save file");
+    engine::Log::Info("------------- BACKUP NOT EXIST! RESET!");
+    Reset();
+}
+
+void SaveLoad::ResetCommon() {
+    assert(HasSceneReferences() && "ResetCommon needs the scene's managers");
+    const engine::DateTime now = GetEngine().GetClock().Now();
+    engine::Log::Info(" ---------------------- RESET COMMON!");
+    ballData->CalculateBallUnlockCosts();
+
+    main->cash = 0.0;
+    main->currentLevel = 1.0;
+    main->oldDate = now;
+
+    main->damageCausedByPoisonThisWorld = 0.0;
+    main->cashEarnedFromCashBricksThisWorld = 0.0;
+    main->cashEarnedFromCashBallsThisWorld = 0.0;
+    main->cashEarnedFromIdleThisWorld = 0.0;
+    main->cashEarnedFromStageBonusesThisWorld = 0.0;
+    main->cashEarnedFromInterestThisWorld = 0.0;
+    main->cashEarnedFromPassiveIncomeThisWorld = 0.0;
+    main->cashPerSecReal = 0.0;
+    main->damageCausedByTappingThisWorld = 0.0;
+    main->shieldBricksDestroyedThisWorld = 0;
+    main->damageCausedByBombThisWorld = 0.0;
+    main->damageCausedByLaserThisWorld = 0.0;
+    main->damageCausedByCriticalHitThisWorld = 0.0;
+    main->damageCausedByFireThisWorld = 0.0;
+    main->damageCausedByLightningThisWorld = 0.0;
+    main->damageCausedByPoisonDecayThisWorld = 0.0;
+    main->InstantDestructionSkillThisWorld = 0.0;
+
+    main->cashPerSecArray.assign(main->cashPerSecArray.size(), 0.0);
+    main->levelsPerSecReal = 0.0f;
+    main->levelsPerSecCounter = 0;
+    main->levelsPerSecArray.fill(0.0f);
+
+    for (std::size_t kind = 0; kind < main->ballPrestigeInt.size(); ++kind) {
+        main->ballPrestigeInt[kind] = 0;
+        Hide(uIManager->ballPrestigeButtonObject[kind]);
+    }
+
+    stages->stagesSkippedThisWorld = 0.0f;
+    stages->stagesSkippThisWorld = 0.0;
+
+    if (main->megaCashBallActiveBool) {
+        // The slot comes from a save as well as from the spawn: only a pool slot is hidden.
+        const int slot = main->megaCashBallInt;
+        if (slot >= 0 && static_cast<std::size_t>(slot) < main->ballObject.size()) {
+            Hide(main->ballObject[static_cast<std::size_t>(slot)]);
+        } else {
+            engine::Log::Warning("Mega cash ball slot " + std::to_string(slot) +
+                                 " is not a pool slot; no ball to hide");
+        }
+    }
+    main->megaCashBallActiveBool = false;
+
+    main->shieldBrickBool.assign(main->shieldBrickBool.size(), false);
+    for (engine::GameObject* icon : stages->shieldBrickIcons) {
+        Hide(icon);
+    }
+
+    for (std::size_t kind = 0; kind < main->ballSpeedLevel.size(); ++kind) {
+        main->ballTypeCount[kind] = 0;
+        main->ballSpeedLevel[kind] = 0;
+        main->ballPowerLevel[kind] = 0;
+        main->ballDamageDealtThisWorld[kind] = 0.0;
+    }
+    for (std::size_t kind = 0; kind < main->cashSpentOnNewBallsThisWorld.size(); ++kind) {
+        main->cashSpentOnNewBallsThisWorld[kind] = 0.0;
+        main->cashSpentOnSpeedUpgradesThisWorld[kind] = 0.0;
+        main->cashSpentOnPowerUpgradesThisWorld[kind] = 0.0;
+    }
+    main->newBallMaxLevel.fill(0);
+    for (engine::GameObject* ballObject : main->ballObject) {
+        Hide(ballObject);
+    }
+
+    perks->perkTier = 0;
+    perks->perkRewardsAvailable = 0;
+    perks->perkCount.fill(0);
+    Hide(uIManager->topIconAd);
+
+    boosts->lastAdDate = now - engine::TimeSpan::FromMinutes(2.0);
+    IntSelect::ballUpgradeSelect = 0;
+    main->ballTypeCount[0] = 1;
+    main->ballSpawnFromGameStart = false;
+    main->worldStartedDate = now;
+
+    ballData->Initialization();
+    ballData->ballTypesUnlocked = 1;
+    ballData->ballTypesUnlockedHigestEver = 1;
+    ballData->ballUnlocked.fill(false);
+    ballData->PickNewBalls();
+}
+
+void SaveLoad::Reset() {
+    assert(HasSceneReferences() && "Reset needs the scene's managers");
+    ResetCommon();
+    engine::Log::Info("------------------ RESET --------------------------");
+    const engine::DateTime now = GetEngine().GetClock().Now();
+
+    for (std::size_t card = 0; card < cards->cardLevel.size(); ++card) {
+        cards->cardLevel[card] = 0;
+        cards->cardCount[card] = 0;
+        cards->cardUnlocked[card] = false;
+        cards->cardActive[card] = false;
+    }
+    cards->ballSpecializationInt = 0;
+    cards->cardsBoughtTotal = 0;
+
+    prestige->prestigeRewardsUnlocked = 0;
+    prestige->prestigePointsEarned = 0;
+    prestige->prestigeCount = 0;
+    for (std::size_t badge = 0; badge < prestige->prestigeRewardUnlockedBool.size(); ++badge) {
+        prestige->prestigeRewardUnlockedBool[badge] = false;
+        prestige->prestigeRewardLevel[badge] = 0;
+    }
+
+    main->prestigeCurrency = 0;
+    main->gems = 0;
+    main->disableAdsUnlockedBool = false;
+    main->starterPackUnlockedBool = false;
+    main->epicPackUnlockedBool = false;
+    main->prestigePackUnlockedBool = false;
+    main->gemPurchaseCount1 = 0;
+    main->gemPurchaseCount2 = 0;
+    main->gemPurchaseCount3 = 0;
+    main->gemPurchaseCount4 = 0;
+    main->gemPurchaseCount5 = 0;
+    main->gemPurchaseCount6 = 0;
+    main->gameStartedDate = now;
+    main->damageCausedByTappingTotal = 0.0;
+    main->damageCausedByTappingThisWorld = 0.0;
+
+    uIManager->ballDetailPanelOpenFirstTimeBool = false;
+
+    main->gemBricksDestroyedTotal = 0;
+    main->rateGameBetaBool = false;
+    main->rateGameRequestInt = 0;
+    main->cashEarnedFromMegaCashBalls = 0.0;
+    main->megaCashBallsCollected = 0;
+    main->megaCashBallLastClaimedDate = now;
+    main->cashEarnedFromIdleTotal = 0.0;
+    main->cashEarnedFromStageBonusesTotal = 0.0;
+    main->bestBallUnlockedEver = 0;
+    main->shieldBricksDestroyedTotal = 0;
+
+    uIManager->starterPackLastAdvertisedDate = now;
+    uIManager->epicPackLastAdvertisedDate = now;
+    uIManager->starterpackDiscountedBool = false;
+
+    main->damageCausedByPoisonTotal = 0.0;
+    main->cashEarnedFromCashBricksTotal = 0.0;
+    main->cashEarnedFromPassiveIncomeTotal = 0.0;
+    main->damageCausedByBombTotal = 0.0;
+    main->damageCausedByLaserTotal = 0.0;
+    main->damageCausedByCriticalHitTotal = 0.0;
+    main->damageCausedByFireTotal = 0.0;
+    main->clockNegativeCountTotal = 0;
+    main->clockNegativeCountThisTournament = 0;
+    main->damageCausedByLightningTotal = 0.0;
+
+    stages->stagesSkippedTotal = 0.0f;
+
+    main->ballDamageDealtTotal.fill(0.0);
+    main->tipBool.fill(false);
+    main->highestWorldValue = 0.0;
+    main->worldValueAllTotal = 0.0;
+    main->ballFirstTimeUnlockBool.fill(false);
+
+    music->musicMutedBool = false;
+    sounds->soundMutedBool = false;
+    uIManager->sciNotationBool = false;
+    notifications->notificationsOffBool = false;
+
+    challenge->resourceBadges.fill(0);
+    challenge->challengesCompleted = 0;
+    challenge->bestChallengeTier = 0;
+    challenge->challengeActiveBool = false;
+    challenge->challengeRewardReady = false;
+    challenge->challengeEndTime = now;
+    challenge->lastChallengeStartedTime = now;
+    challenge->lastChallengeFinishedTime = now;
+    challenge->endGalaxyValue = 0.0;
+    Hide(challenge->challengeUpperButtonObject);
+    challenge->bestChallengeValue = 0.0;
+
+    ads->adsWatchedTotal = 0;
+    ads->interstitialAdsWatched = 0;
+    ads->lastInterstitialDate = now;
+
+    main->goldenLevel = false;
+    stages->stageSelectInt = 0;
+    stages->shieldBrickFirstTimeBool = false;
+    boosts->gemsEarnedFromAds = 0;
+
+    backendMisc->cheaterBool = 0;
+    backendMisc->cheaterBoolManual = 0;
+    backendMisc->displayNameChangeFirstTimeBool = false;
+
+    boosts->Initialization();
+    perks->GeneratePerkChoices();
+
+    tournamentManager->bestTournamentRank = 0;
+    tournamentManager->tournamentPlay = false;
+    tournamentManager->leagueID = 0;
+    tournamentManager->tournamentID.clear();
+    tournamentManager->joinedGlobalID.clear();
+    tournamentManager->tournamentEndTime = GetEngine().GetClock().UtcNow() - engine::TimeSpan::FromDays(2.0);
+    tournamentManager->tournamentsJoined = 0;
+    tournamentManager->myRank = -1;
+    tournamentManager->highestRankThisTournament = -1;
+    tournamentManager->nameChangedFirstTimeBool = false;
+    tournamentManager->bannedFromChangingName = false;
+    tournamentManager->retiredID.clear();
+    tournamentManager->username = std::string();
+    tournamentManager->prizeAvailableNotClaimed = false;
+
+    main->buyMultiplier = 1;
+    main->uiAnimationActive = true;
+    main->particleEffectsActive = true;
+    main->trailEffectsActive = true;
+    main->splashVisualsActive = true;
+    main->BrickHitAnimationActive = true;
+    main->SkillsEffectsActive = true;
+    main->LightningChainEffectsActive = true;
+
+    const engine::DateTime missionsEpoch = MissionsEpoch();
+    missions->MissionsCompleteThisWeek = 0;
+    missions->SkillpointsRewardsColected.fill(false);
+    missions->LastLoguin = missionsEpoch;
+    missions->MissionsInPanel.clear();
+    missions->NextResetDate = missionsEpoch;
+    missions->TimeMissionsOfWeek.fill(missionsEpoch);
+    missions->UnlockMissionsOfWeek.fill(false);
+    missions->ReceivedMissions.clear();
+
+    main->devideIdentifier = DeviceIdentifier();
+
+    prestige->PrestigeInitialization();
+    main->Initialization();
+    stages->Initialization();
+    uIManager->Initialization();
+    dailyGift->Initialization();
+    challenge->Initialization();
+
+    SkillsManager::Instance()->PurchasedSkills = std::make_shared<game::PurchasedSkills>();
+
+    tickets->TicketsPanelUnlock = false;
+    tickets->QuantityValue.fill(0);
+    tickets->ActiveDuration.fill(0.0f);
+
+    pass->CurrentEventName = std::string();
+    pass->TotalMissionsOfThisPass.clear();
+    pass->MissionsUnlocked.clear();
+    pass->PremiumPassUnlocked = false;
+    pass->PassPoints.fill(0.0);
+    pass->FreeRewardsClaimed.fill(false);
+    pass->PremiumRewardsClaimed.fill(false);
+
+    powerMap->PowerMapPoints = 0.0;
+    powerMap->RiseLevelPoints = 0.0;
+    powerMap->PowerMapLevel = 2.0;
+    powerMap->BallsPowerLevel.fill(1.0);
+
+    gameInitialized = true;
+    AfterLoad();
+}
+
+void SaveLoad::Prestige() {
+    ResetCommon();
+}
+
+void SaveLoad::CompareBackup() {}
+
+std::string SaveLoad::DeviceIdentifier() {
+    engine::Settings& settings = GetEngine().GetSettings();
+    if (settings.HasKey(kDeviceIdentifierSetting)) {
+        std::string stored = settings.GetString(kDeviceIdentifierSetting);
+        if (!stored.empty()) {
+            return stored;
+        }
+        engine::Log::Warning("The stored device identifier is empty or not text; making a new one");
+    }
+    std::string identifier = NewDeviceIdentifier();
+    settings.SetString(kDeviceIdentifierSetting, identifier);
+    return identifier;
+}
+
+void SaveLoad::AfterLoad() {
+    main->IdleCalcs();
+    OnLoad.Raise();
+    uIManager->LoadingScreenClose();
+    StartRoutine(kCompareBackupRoutine, CompareBackupFunction());
+    const engine::Ref<SaveLoad> self(this);
+    backendMisc->Login([self] {
+        if (SaveLoad* saveLoad = self.Get()) {
+            saveLoad->AfterBackendLogin();
+        }
+    });
+}
+
+void SaveLoad::AfterBackendLogin() {}
+
+engine::Routine SaveLoad::CompareBackupFunction() {
+    co_await engine::Wait(kCompareBackupDelaySeconds);
+    CompareBackup();
+}
+
+bool SaveLoad::HasSceneReferences() const {
+    return main != nullptr && stages != nullptr && uIManager != nullptr && ballData != nullptr &&
+           cards != nullptr && boosts != nullptr && prestige != nullptr && music != nullptr &&
+           sounds != nullptr && dailyGift != nullptr && notifications != nullptr && perks != nullptr &&
+           challenge != nullptr && ads != nullptr && backendMisc != nullptr && tournamentManager != nullptr &&
+           missions != nullptr && tickets != nullptr && pass != nullptr && powerMap != nullptr;
+}
+
+}  // namespace game

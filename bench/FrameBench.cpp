@@ -40,7 +40,9 @@ constexpr std::uint32_t kSeed = 20261226u;
 constexpr int kBasic = 0;
 constexpr int kPierce = 7;
 constexpr int kFire = 9;
-constexpr double kWarmUpSeconds = 2.0;
+constexpr double kWarmUpSeconds = 3.0;
+constexpr int kSpeedLevel = 60;
+constexpr double kLevel = 40.0;
 
 // The running game with `balls` balls in play.
 class Game {
@@ -71,6 +73,13 @@ private:
         }
         ballData.ballTypesUnlocked = 3;
         ballData.AssignBallArrayValues();
+        // Balls of a game well under way: upgraded speed, so they cross the playfield in a second or two.
+        for (const int kind : kinds) {
+            main.ballSpeedLevel[static_cast<std::size_t>(kind)] = kSpeedLevel;
+        }
+        // A level whose bricks take a good number of hits, so stages are cleared now and then, not every
+        // frame.
+        main.currentLevel = kLevel;
         main.stages->stageSelectInt = kFullestLayout;
         main.stages->SetStage();
         main.BallsStatCalc();
@@ -82,7 +91,7 @@ private:
         }
         main.ballSpawnFromGameStart = false;
         main.BallsStatCalc();
-        // Two seconds of play spread the balls out from the spawn point before anything is measured.
+        // A few seconds of play spread the balls out from the spawn point before anything is measured.
         engine_.RunFor(kWarmUpSeconds);
     }
 
@@ -119,7 +128,7 @@ public:
             }
             b2BodyDef def;
             def.type = b2_dynamicBody;
-            def.bullet = false;
+            def.bullet = true;
             def.fixedRotation = true;
             def.position.Set(position.x, position.y);
             const engine::Vector2 velocity = body->Velocity();

@@ -60,6 +60,11 @@ public:
     // Once per destroyed brick: while rage mode is off and card 27 is active, adds one charge and shows
     // charge / 5000 on the red bar.
     void RageBatteryAddCharge();
+
+    // Card n's benefit at its level and its mastery value at its mastery level, as every rule reads them.
+    // A level outside the table (a damaged save) is logged and read at the nearest level the table has.
+    float Benefit(std::size_t card) const;
+    float Mastery(std::size_t card) const;
 };
 
 }  // namespace game

@@ -81,6 +81,10 @@ void Main::UpdateTrails() {
             ballTR[slot]->emitting = trailEffectsActive;
         }
     }
+    ApplyTrailOptionToFireParticles();
+}
+
+void Main::ApplyTrailOptionToFireParticles() {
     for (engine::ParticleSystem* particles : fireballsParticles) {
         if (particles == nullptr) {
             continue;

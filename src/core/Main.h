@@ -630,6 +630,8 @@ public:
     std::string devideIdentifier;  // saved as "deviceIdentifier"
 
 private:
+    // Fire balls' particles play exactly while trailEffectsActive is set.
+    void ApplyTrailOptionToFireParticles();
     // Gives every per-brick array one entry per brick object.
     void SizeBrickArrays();
     engine::Routine AdStartFunction();

@@ -108,18 +108,6 @@ float PowFloat(float base, int exponent) {
     return static_cast<float>(std::pow(static_cast<double>(base), static_cast<double>(exponent)));
 }
 
-float CardBenefit(const Cards& cards, std::size_t card) {
-    const int level = cards.cardLevel[card];
-    assert(level >= 0 && level < static_cast<int>(Cards::kLevelColumns) && "card levels are 1-12");
-    return cards.cardBenefit[card][static_cast<std::size_t>(level)];
-}
-
-float CardMastery(const Cards& cards, std::size_t card) {
-    const int level = cards.cardMasteryLevel[card];
-    assert(level >= 0 && level < static_cast<int>(Cards::kMasteryColumns) && "mastery levels are 0-6");
-    return cards.masteryBenefitValue[card][static_cast<std::size_t>(level)];
-}
-
 float EarlyProgressAdjust(int prestigeCount, int typesUnlocked, double highestLevelEver) {
     if (prestigeCount <= 1) {
         const float* table = prestigeCount <= 0 ? kFirstWorldAdjust : kSecondWorldAdjust;
@@ -154,13 +142,13 @@ void Main::BallsStatCalc() {
            "the ball statistics need the scene's managers");
 
     // Card factors: S on speed, A on power, R (rage) on power.
-    float speedCardFactor = cards->cardActive[kSpeedCard] ? CardBenefit(*cards, kSpeedCard) : 1.0f;
+    float speedCardFactor = cards->cardActive[kSpeedCard] ? cards->Benefit(kSpeedCard) : 1.0f;
     float powerCardFactor = 1.0f;
     if (cards->cardActive[kPowerCard]) {
-        powerCardFactor = CardBenefit(*cards, kPowerCard) * CardMastery(*cards, kPowerCard);
+        powerCardFactor = cards->Benefit(kPowerCard) * cards->Mastery(kPowerCard);
     }
     if (cards->cardActive[kSpeedCard]) {
-        powerCardFactor *= CardMastery(*cards, kSpeedCard);
+        powerCardFactor *= cards->Mastery(kSpeedCard);
         const int level = cards->cardLevel[kSpeedCard];
         if (level >= kSpeedCardSecondTierFrom) {
             powerCardFactor *=
@@ -168,13 +156,12 @@ void Main::BallsStatCalc() {
         }
     }
     if (cards->cardActive[kHeavyBallCard]) {
-        powerCardFactor =
-            powerCardFactor * CardBenefit(*cards, kHeavyBallCard) * CardMastery(*cards, kHeavyBallCard);
+        powerCardFactor = powerCardFactor * cards->Benefit(kHeavyBallCard) * cards->Mastery(kHeavyBallCard);
         speedCardFactor = speedCardFactor * 0.5f;
     }
     const bool powerHungry = boosts->boostActive[kPowerHungryBoost];
     const double rageFactor = cards->cardActive[kRageCard] && cards->RageModeActive
-                                  ? static_cast<double>(CardBenefit(*cards, kRageCard))
+                                  ? static_cast<double>(cards->Benefit(kRageCard))
                                   : 1.0;
 
     ballSpeedAdjust =
@@ -185,7 +172,7 @@ void Main::BallsStatCalc() {
     const float perkSpeed = perks->perkBenefit[kSpeedPerk];
     const float perkPower = perks->perkBenefit[kPowerPerk];
     const float badgeWeight =
-        cards->cardActive[kBallBadgeCard] ? CardBenefit(*cards, kBallBadgeCard) : kDefaultBadgeWeight;
+        cards->cardActive[kBallBadgeCard] ? cards->Benefit(kBallBadgeCard) : kDefaultBadgeWeight;
     const float appliedPowerCardFactor = powerHungry ? powerCardFactor * kPowerHungryFactor : powerCardFactor;
     float miniScatterShare = kDefaultMiniScatterShare;
     if (skillManager->SkillIsPurchased(kScatterChildrenSkill)) {
@@ -243,15 +230,15 @@ void Main::BallsStatCalc() {
     }
 
     ballSpeed[kAssassinBall] =
-        speedCardFactor * ballSpeedAdjust * badgeSpeed * CardBenefit(*cards, kAssassinCard) * perkSpeed;
+        speedCardFactor * ballSpeedAdjust * badgeSpeed * cards->Benefit(kAssassinCard) * perkSpeed;
     ballSpeed[kMegaCashBall] = kMegaCashBallSpeed;
 
     if (cards->cardActive[kSpecializationCard]) {
         const int specialized = cards->ballSpecializationInt;
         if (specialized >= 0 && specialized <= kLastBuyableKind) {
             double& power = ballPower[static_cast<std::size_t>(specialized)];
-            power = power * static_cast<double>(CardBenefit(*cards, kSpecializationCard)) *
-                    static_cast<double>(CardMastery(*cards, kSpecializationCard));
+            power = power * static_cast<double>(cards->Benefit(kSpecializationCard)) *
+                    static_cast<double>(cards->Mastery(kSpecializationCard));
         } else {
             engine::Log::Warning("Specialised ball kind " + std::to_string(specialized) +
                                  " is outside 0-11; its card bonus is left out");
@@ -300,7 +287,7 @@ void Main::BallsStatsApply() {
 
 void Main::SetSplashSize() {
     assert(cards != nullptr);
-    const float factor = cards->cardActive[kSplashCard] ? CardBenefit(*cards, kSplashCard) : 1.0f;
+    const float factor = cards->cardActive[kSplashCard] ? cards->Benefit(kSplashCard) : 1.0f;
     splashScale = factor * splashScaleBase;
     poisonSplashScale = factor * poisonSplashScaleBase;
     bombSplashScale = factor * bombSplashScaleBase;
@@ -321,8 +308,8 @@ void Main::CalculateMaxBalls() {
     ballCountMax = kBallCapBase + static_cast<int>(prestige->prestigeRewardBenefit[kBallCapBadge]) +
                    static_cast<int>(perks->perkBenefit[kBallCapPerk]);
     if (cards->cardActive[kBallCapCard]) {
-        ballCountMax += static_cast<int>(CardBenefit(*cards, kBallCapCard)) +
-                        static_cast<int>(CardMastery(*cards, kBallCapCard));
+        ballCountMax +=
+            static_cast<int>(cards->Benefit(kBallCapCard)) + static_cast<int>(cards->Mastery(kBallCapCard));
     }
     ballCount = 0;
     for (std::size_t slot = 0; slot < ballObject.size() && slot < ball.size(); ++slot) {

@@ -94,24 +94,6 @@ constexpr std::size_t kGoldenLevelEffect = 6;
 constexpr int kFirstHitEventKind = 0;
 constexpr int kLastHitEventKind = 10;
 
-bool CardActive(const Cards& cards, int card) {
-    return cards.cardActive[static_cast<std::size_t>(card)];
-}
-
-float CardBenefit(const Cards& cards, int card) {
-    const auto index = static_cast<std::size_t>(card);
-    const auto level = static_cast<std::size_t>(cards.cardLevel[index]);
-    assert(level < Cards::kLevelColumns && "card levels are checked where they are loaded");
-    return cards.cardBenefit[index][level];
-}
-
-float CardMastery(const Cards& cards, int card) {
-    const auto index = static_cast<std::size_t>(card);
-    const auto level = static_cast<std::size_t>(cards.cardMasteryLevel[index]);
-    assert(level < Cards::kMasteryColumns && "mastery levels are checked where they are loaded");
-    return cards.masteryBenefitValue[index][level];
-}
-
 // The value of a skill at its owned level; 0 when it is not owned.
 double SkillValue(const SkillsManager& skills, std::string_view name) {
     return skills.GetSkillValue(name, skills.GetSkillLevel(name));
@@ -216,10 +198,10 @@ void Main::BrickHit(int brickInt, double ballDamage, int ballInt, int BallType, 
     }
 
     float critical = 1.0f;
-    if (CardActive(cardState, kCardCritical)) {
+    if (cardState.cardActive[kCardCritical]) {
         const float roll = GetEngine().GetRandom().Range(0.0f, 1.0f);
-        if (roll <= CardBenefit(cardState, kCardCritical)) {
-            critical = CardMastery(cardState, kCardCritical);
+        if (roll <= cardState.Benefit(kCardCritical)) {
+            critical = cardState.Mastery(kCardCritical);
         }
     }
 
@@ -234,11 +216,11 @@ void Main::BrickHit(int brickInt, double ballDamage, int ballInt, int BallType, 
             damageCausedByPoisonThisWorld += poisonCredit;
         }
         float cardBonus = 1.0f;
-        if (CardActive(cardState, kCardPoisonDamage)) {
-            cardBonus = CardBenefit(cardState, kCardPoisonDamage) * CardMastery(cardState, kCardPoisonDamage);
+        if (cardState.cardActive[kCardPoisonDamage]) {
+            cardBonus = cardState.Benefit(kCardPoisonDamage) * cardState.Mastery(kCardPoisonDamage);
         }
-        if (CardActive(cardState, kCardPoisonMastery)) {
-            cardBonus *= CardMastery(cardState, kCardPoisonMastery);
+        if (cardState.cardActive[kCardPoisonMastery]) {
+            cardBonus *= cardState.Mastery(kCardPoisonMastery);
         }
         poisonDamageCardBonus = cardBonus;
         const double factor = poisonPower * static_cast<double>(poisonDamageCardBonus);
@@ -337,14 +319,14 @@ void Main::BrickHit(int brickInt, double ballDamage, int ballInt, int BallType, 
                 if (BallType == kMiniScatterBall) {
                     Report(*this, kMissionMiniScatterDamage, kPassMiniScatterDamage, damage);
                 }
-                if (CardActive(cardState, kCardBallPower)) {
+                if (cardState.cardActive[kCardBallPower]) {
                     Report(*this, kMissionDamageWithBallPowerCard, kPassDamageWithBallPowerCard, damage);
                 }
-                if (CardActive(cardState, kCardQualityControl)) {
+                if (cardState.cardActive[kCardQualityControl]) {
                     Report(*this, kMissionDamageWithQualityControlCard, kPassDamageWithQualityControlCard,
                            damage);
                 }
-                if (CardActive(cardState, kCardRage) && cardState.RageModeActive) {
+                if (cardState.cardActive[kCardRage] && cardState.RageModeActive) {
                     Report(*this, kMissionRageDamage, kPassRageDamage, damage);
                 }
                 if (hitterKind == kAssassinBall && brickHitpoints[brick] > 0.0) {
@@ -393,7 +375,7 @@ void Main::BrickHit(int brickInt, double ballDamage, int ballInt, int BallType, 
             }
         } else if (hitterKind == kAssassinBall && !gemBrick) {
             const int roll = GetEngine().GetRandom().Range(1, 101);
-            const int assassinChance = static_cast<int>(CardMastery(cardState, kCardAssassin));
+            const int assassinChance = static_cast<int>(cardState.Mastery(kCardAssassin));
             if (assassinChance >= roll) {
                 const double levelAtStart = currentLevel;
                 for (std::size_t other = 0; other < brickObject.size(); ++other) {
@@ -565,7 +547,7 @@ void Main::BrickDestroy(int brickInt, int ballType) {
     uiManager->brickTextObject[brick]->SetActive(false);
     bricksActiveCount -= 1;
     Report(*this, kMissionBrickDestroyed, kPassBrickDestroyed);
-    if (CardActive(cardState, kCardBallSpeed)) {
+    if (cardState.cardActive[kCardBallSpeed]) {
         Report(*this, kMissionBrickDestroyedWithBallSpeedCard, kPassBrickDestroyedWithBallSpeedCard);
     }
 
@@ -583,9 +565,9 @@ void Main::BrickDestroy(int brickInt, int ballType) {
     // The brick's cash, in double precision.
     const double value = brickValue[brick];
     double cardFactor = 1.0;
-    if (CardActive(cardState, kCardBrickCash)) {
-        cardFactor = static_cast<double>(CardBenefit(cardState, kCardBrickCash)) *
-                     static_cast<double>(CardMastery(cardState, kCardBrickCash));
+    if (cardState.cardActive[kCardBrickCash]) {
+        cardFactor = static_cast<double>(cardState.Benefit(kCardBrickCash)) *
+                     static_cast<double>(cardState.Mastery(kCardBrickCash));
         Report(*this, kMissionBrickCashCardExtra, kPassBrickCashCardExtra, value * cardFactor - value);
     }
     const double skillFactor =
@@ -617,8 +599,8 @@ void Main::BrickDestroy(int brickInt, int ballType) {
             }
             bombSplashInt = NextInRing(bombSplashInt, bombSplashObject.size());
         }
-        const double blastFactor = CardActive(cardState, kCardBomb)
-                                       ? static_cast<double>(CardMastery(cardState, kCardBomb))
+        const double blastFactor = cardState.cardActive[kCardBomb]
+                                       ? static_cast<double>(cardState.Mastery(kCardBomb))
                                        : static_cast<double>(kBombPowerFactor);
         const double blastPower = brickHitpoinsFull[brick] * blastFactor;
         const float radius = bombSplashScale * kAreaRadiusFactor;
@@ -706,18 +688,18 @@ double ShieldFactor(const Main& main, std::size_t brick) {
 // The splash card's second tier, the splash-damage card (reported) and the splash card's mastery.
 double SplashCardFactors(Main& main, double power) {
     const Cards& cards = *main.cards;
-    if (CardActive(cards, kCardSplash) && cards.cardLevel[kCardSplash] >= kSplashCardSecondTierLevel) {
+    if (cards.cardActive[kCardSplash] && cards.cardLevel[kCardSplash] >= kSplashCardSecondTierLevel) {
         const auto tier = static_cast<std::size_t>(cards.cardLevel[kCardSplash] - 6);
         assert(tier < cards.cardSplashRadiusBenefitSplashDamage.size() && "card levels end at 12");
         power *= static_cast<double>(cards.cardSplashRadiusBenefitSplashDamage[tier]);
     }
-    if (CardActive(cards, kCardSplashDamage)) {
-        power = power * static_cast<double>(CardBenefit(cards, kCardSplashDamage)) *
-                static_cast<double>(CardMastery(cards, kCardSplashDamage));
+    if (cards.cardActive[kCardSplashDamage]) {
+        power = power * static_cast<double>(cards.Benefit(kCardSplashDamage)) *
+                static_cast<double>(cards.Mastery(kCardSplashDamage));
         Report(main, kMissionSplashCardDamage, kPassSplashCardDamage, power);
     }
-    if (CardActive(cards, kCardSplash)) {
-        power *= static_cast<double>(CardMastery(cards, kCardSplash));
+    if (cards.cardActive[kCardSplash]) {
+        power *= static_cast<double>(cards.Mastery(kCardSplash));
     }
     return power;
 }

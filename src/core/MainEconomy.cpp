@@ -104,18 +104,6 @@ constexpr int kPrestigePackGems = 500;
 constexpr float kAdBoostWithoutAds = 1.5f;
 constexpr int kAdRemovedTerm = 22;
 
-bool CardActive(const Cards& cards, std::size_t card) {
-    return cards.cardActive[card];
-}
-
-float CardBenefit(const Cards& cards, std::size_t card) {
-    return cards.cardBenefit[card][static_cast<std::size_t>(cards.cardLevel[card])];
-}
-
-float CardMastery(const Cards& cards, std::size_t card) {
-    return cards.masteryBenefitValue[card][static_cast<std::size_t>(cards.cardMasteryLevel[card])];
-}
-
 double Badge(const Prestige& prestige, std::size_t badge) {
     return static_cast<double>(prestige.prestigeRewardBenefit[badge]);
 }
@@ -210,17 +198,16 @@ void Main::StageCompleteBonusCalc() {
         }
     }
     sum *= Badge(*prestige, kStageBonusBadge);
-    if (CardActive(*cards, kBrickCashCard)) {
-        sum = sum * static_cast<double>(CardBenefit(*cards, kBrickCashCard)) *
-              static_cast<double>(CardMastery(*cards, kBrickCashCard));
+    if (cards->cardActive[kBrickCashCard]) {
+        sum = sum * static_cast<double>(cards->Benefit(kBrickCashCard)) *
+              static_cast<double>(cards->Mastery(kBrickCashCard));
     }
     stageCompleteBonus = sum * kStageBonusShare;
 
-    const bool stageCardActive = CardActive(*cards, kStageBonusCard);
+    const bool stageCardActive = cards->cardActive[kStageBonusCard];
     if (stageCardActive) {
-        const double preview = stageCompleteBonus *
-                               static_cast<double>(CardBenefit(*cards, kStageBonusCard)) *
-                               static_cast<double>(CardMastery(*cards, kStageBonusCard));
+        const double preview = stageCompleteBonus * static_cast<double>(cards->Benefit(kStageBonusCard)) *
+                               static_cast<double>(cards->Mastery(kStageBonusCard));
         if (missions != nullptr) {
             missions->AddMissionProgress(kMissionStageBonusRecomputedWithCard, preview);
         }
@@ -231,22 +218,22 @@ void Main::StageCompleteBonusCalc() {
 
     double multiplier = Badge(*prestige, kStageMultiplierBadge) * Perk(*perks, kStageMultiplierPerk);
     if (stageCardActive) {
-        multiplier = multiplier * static_cast<double>(CardBenefit(*cards, kStageBonusCard)) *
-                     static_cast<double>(CardMastery(*cards, kStageBonusCard));
+        multiplier = multiplier * static_cast<double>(cards->Benefit(kStageBonusCard)) *
+                     static_cast<double>(cards->Mastery(kStageBonusCard));
     }
-    if (CardActive(*cards, kInterestCard)) {
-        multiplier *= static_cast<double>(CardMastery(*cards, kInterestCard));
+    if (cards->cardActive[kInterestCard]) {
+        multiplier *= static_cast<double>(cards->Mastery(kInterestCard));
         const int level = cards->cardLevel[kInterestCard];
         if (level >= kInterestCardTableLevel) {
             multiplier *= static_cast<double>(cards->cardInterestBenefitStageBonus[static_cast<std::size_t>(
                 level - kSecondTierLevelOffset)]);
         }
     }
-    if (CardActive(*cards, kStageMultiplierCard26)) {
-        multiplier *= static_cast<double>(CardMastery(*cards, kStageMultiplierCard26));
+    if (cards->cardActive[kStageMultiplierCard26]) {
+        multiplier *= static_cast<double>(cards->Mastery(kStageMultiplierCard26));
     }
-    if (CardActive(*cards, kStageMultiplierCard28)) {
-        multiplier *= static_cast<double>(CardMastery(*cards, kStageMultiplierCard28));
+    if (cards->cardActive[kStageMultiplierCard28]) {
+        multiplier *= static_cast<double>(cards->Mastery(kStageMultiplierCard28));
     }
     stageCompleteMult = multiplier;
     stageCompleteBonus =
@@ -255,15 +242,14 @@ void Main::StageCompleteBonusCalc() {
 
 void Main::CalculateCashBrickStats() {
     assert(cards != nullptr && prestige != nullptr && perks != nullptr);
-    const bool chanceCard = CardActive(*cards, kCashBrickChanceCard);
-    cashBrickChance = (chanceCard ? CardBenefit(*cards, kCashBrickChanceCard) + 1.0f : 1.0f) +
+    const bool chanceCard = cards->cardActive[kCashBrickChanceCard];
+    cashBrickChance = (chanceCard ? cards->Benefit(kCashBrickChanceCard) + 1.0f : 1.0f) +
                       prestige->prestigeRewardBenefit[kCashBrickChanceBadge] +
                       perks->perkBenefit[kCashBrickChancePerk];
-    const float chanceMastery = chanceCard ? CardMastery(*cards, kCashBrickChanceCard) : 1.0f;
-    const float valueCard =
-        CardActive(*cards, kCashBrickValueCard)
-            ? CardBenefit(*cards, kCashBrickValueCard) * CardMastery(*cards, kCashBrickValueCard)
-            : 1.0f;
+    const float chanceMastery = chanceCard ? cards->Mastery(kCashBrickChanceCard) : 1.0f;
+    const float valueCard = cards->cardActive[kCashBrickValueCard]
+                                ? cards->Benefit(kCashBrickValueCard) * cards->Mastery(kCashBrickValueCard)
+                                : 1.0f;
     cashBrickBonus = chanceMastery * valueCard * kCashBrickBaseBonus *
                      prestige->prestigeRewardBenefit[kCashBrickValueBadge] *
                      perks->perkBenefit[kCashBrickValuePerk];
@@ -271,8 +257,8 @@ void Main::CalculateCashBrickStats() {
 
 void Main::CalculateShieldBrickDmgModifier() {
     assert(cards != nullptr);
-    shieldBrickDmgModifier = CardActive(*cards, kShieldCard)
-                                 ? CardBenefit(*cards, kShieldCard) * CardMastery(*cards, kShieldCard)
+    shieldBrickDmgModifier = cards->cardActive[kShieldCard]
+                                 ? cards->Benefit(kShieldCard) * cards->Mastery(kShieldCard)
                                  : kShieldBaseModifier;
 }
 
@@ -316,12 +302,11 @@ engine::Routine Main::CalculateCashPerSecReal() {
 engine::Routine Main::PassiveIncome() {
     for (;;) {
         co_await engine::Wait(kPassiveIncomeSeconds);
-        if (cards == nullptr || !CardActive(*cards, kPassiveIncomeCard) || !(stageCompleteBonus > 0.0)) {
+        if (cards == nullptr || !cards->cardActive[kPassiveIncomeCard] || !(stageCompleteBonus > 0.0)) {
             continue;
         }
-        const double income = stageCompleteBonus *
-                              static_cast<double>(CardBenefit(*cards, kPassiveIncomeCard)) *
-                              static_cast<double>(CardMastery(*cards, kPassiveIncomeCard));
+        const double income = stageCompleteBonus * static_cast<double>(cards->Benefit(kPassiveIncomeCard)) *
+                              static_cast<double>(cards->Mastery(kPassiveIncomeCard));
         cashEarnedFromPassiveIncomeThisWorld += income;
         cashEarnedFromPassiveIncomeTotal += income;
         AddCash(income);

@@ -53,18 +53,6 @@ constexpr int kStagesBeforeRespawn = 10;
 
 constexpr double kBannerSeconds = 2.0;
 
-bool CardActive(const Cards& cards, std::size_t card) {
-    return cards.cardActive[card];
-}
-
-float CardBenefit(const Cards& cards, std::size_t card) {
-    return cards.cardBenefit[card][static_cast<std::size_t>(cards.cardLevel[card])];
-}
-
-float CardMastery(const Cards& cards, std::size_t card) {
-    return cards.masteryBenefitValue[card][static_cast<std::size_t>(cards.cardMasteryLevel[card])];
-}
-
 std::string Formatted(double value) {
     const Converter* converter = Converter::Instance();
     assert(converter != nullptr && "the scene needs a Converter");
@@ -144,8 +132,8 @@ void Main::NextLevel() {
 
     // Interest (on the balance before the stage bonus) and the stage bonus.
     double interest = 0.0;
-    if (CardActive(*cards, kInterestCard)) {
-        interest = std::fmin(cash * static_cast<double>(CardBenefit(*cards, kInterestCard)),
+    if (cards->cardActive[kInterestCard]) {
+        interest = std::fmin(cash * static_cast<double>(cards->Benefit(kInterestCard)),
                              stageCompleteBonus * kInterestStageBonusCap);
         AddCash(interest);
     }
@@ -153,7 +141,7 @@ void Main::NextLevel() {
     cashEarnedFromInterestTotal += interest;
     AddCash(stageCompleteBonus);
     StageCompleteFunction(interest);
-    if (CardActive(*cards, kStageBonusCard)) {
+    if (cards->cardActive[kStageBonusCard]) {
         if (missions != nullptr) {
             missions->AddMissionProgress(kMissionStageBonusPaidWithCard, stageCompleteBonus);
         }
@@ -167,12 +155,12 @@ void Main::NextLevel() {
     cashEarnedFromStageBonusesThisWorld += stageCompleteBonus;
     cashEarnedFromStageBonusesTotal += stageCompleteBonus;
 
-    const bool skipCardActive = CardActive(*cards, kSkipCard);
+    const bool skipCardActive = cards->cardActive[kSkipCard];
     // The skipped stages' cash, stored for the banner and paid.
     auto paySkippedStages = [&] {
         double value = stageCompleteBonus * static_cast<double>(stages->stagesSkipped);
         if (skipCardActive) {
-            value *= static_cast<double>(CardMastery(*cards, kSkipCard));
+            value *= static_cast<double>(cards->Mastery(kSkipCard));
         }
         stages->stagesSkippedValue = value;
         AddCash(value);
@@ -236,7 +224,7 @@ void Main::NextLevel() {
             }
         }
 
-        cardSkipStageChance = skipCardActive ? CardBenefit(*cards, kSkipCard) : 0.0f;
+        cardSkipStageChance = skipCardActive ? cards->Benefit(kSkipCard) : 0.0f;
         stages->stageSkipChance = cardSkipStageChance + prestige->prestigeRewardBenefit[kSkipChanceBadge];
         const float chance = stages->stageSkipChance;
         // Only a roll at or above the chance ends the skips; when no roll can, nothing is skipped.

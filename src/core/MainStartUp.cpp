@@ -179,17 +179,7 @@ void Main::Initialization() {
     }
     ballSpawnFromGameStart = false;
 
-    for (engine::ParticleSystem* particles : fireballsParticles) {
-        if (particles == nullptr) {
-            continue;
-        }
-        particles->playOnAwake = trailEffectsActive;
-        if (trailEffectsActive) {
-            particles->Play();
-        } else {
-            particles->Stop();
-        }
-    }
+    ApplyTrailOptionToFireParticles();
 
     StartRoutine(kBallSpeedCheckerRoutine, BallSpeedCheckerFunction());
 

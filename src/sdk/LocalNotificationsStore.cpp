@@ -54,6 +54,9 @@ int LocalNotificationsStore::Schedule(const Notification& notification) {
     if (!insert.Run()) {
         return kNotScheduled;
     }
+    if (earliestDueKnown_ && (!earliestDueTicks_ || notification.fireTime.Ticks() < *earliestDueTicks_)) {
+        earliestDueTicks_ = notification.fireTime.Ticks();
+    }
     return static_cast<int>(database_.LastInsertRowId());
 }
 
@@ -70,11 +73,13 @@ NotificationStatus LocalNotificationsStore::Status(int id) const {
 void LocalNotificationsStore::Cancel(int id) {
     SqlStatement remove = database_.Prepare("DELETE FROM notifications WHERE id = ?1;");
     remove.Bind(1, static_cast<std::int64_t>(id)).Run();
+    earliestDueKnown_ = false;
 }
 
 void LocalNotificationsStore::CancelAll() {
     SqlStatement remove = database_.Prepare("DELETE FROM notifications WHERE status = ?1;");
     remove.Bind(1, kStatusScheduled).Run();
+    earliestDueKnown_ = false;
 }
 
 void LocalNotificationsStore::RemoveDelivered() {
@@ -83,6 +88,20 @@ void LocalNotificationsStore::RemoveDelivered() {
 }
 
 std::vector<int> LocalNotificationsStore::DeliverDue(const engine::DateTime& now) {
+    if (!earliestDueKnown_) {
+        SqlStatement earliest =
+            database_.Prepare("SELECT MIN(fire_time_ticks) FROM notifications WHERE status = ?1;");
+        earliest.Bind(1, kStatusScheduled);
+        earliestDueTicks_.reset();
+        if (earliest.Step() == SqlStatement::StepResult::Row && !earliest.ColumnIsNull(0)) {
+            earliestDueTicks_ = earliest.ColumnInt64(0);
+        }
+        earliestDueKnown_ = true;
+    }
+    if (!earliestDueTicks_ || now.Ticks() < *earliestDueTicks_) {
+        return {};
+    }
+    earliestDueKnown_ = false;
     SqlStatement update = database_.Prepare(
         "UPDATE notifications SET status = ?1 WHERE status = ?2 AND fire_time_ticks <= ?3 RETURNING id;");
     update.Bind(1, kStatusDelivered).Bind(2, kStatusScheduled).Bind(3, now.Ticks());

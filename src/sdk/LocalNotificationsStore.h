@@ -50,6 +50,10 @@ private:
     ServiceControl control_;
     std::optional<NotificationChannel> channel_;
     bool enabled_ = true;
+    // The earliest fire time still scheduled, so that DeliverDue, called every frame, touches the database
+    // only when something is due; re-read after a delivery or a cancel.
+    std::optional<std::int64_t> earliestDueTicks_;
+    bool earliestDueKnown_ = false;
 };
 
 }  // namespace sdk

@@ -87,6 +87,10 @@ std::string SqlStatement::ErrorMessage() const {
     return sqlite3_errmsg(database_);
 }
 
+bool SqlStatement::ColumnIsNull(int column) const {
+    return sqlite3_column_type(statement_, column) == SQLITE_NULL;
+}
+
 std::int64_t SqlStatement::ColumnInt64(int column) const {
     return sqlite3_column_int64(statement_, column);
 }

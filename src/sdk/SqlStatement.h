@@ -42,6 +42,7 @@ public:
     std::string ErrorMessage() const;
 
     // Columns of the current row ------------------------------------------------------------------------
+    bool ColumnIsNull(int column) const;
     std::int64_t ColumnInt64(int column) const;
     double ColumnDouble(int column) const;
     std::string ColumnText(int column) const;

@@ -56,6 +56,25 @@ TEST(LocalNotificationsStoreTest, ScheduleDeliverAndCancel) {
     EXPECT_GT(store.Schedule(Reminder(5)), past);
 }
 
+// DeliverDue runs every frame and skips the database until something is due; what is scheduled, cancelled
+// or delivered in between must still be seen at the right time.
+TEST(LocalNotificationsStoreTest, DeliveryFollowsSchedulingBetweenFrames) {
+    ServicesDatabase database(ServicesDatabase::kInMemory);
+    LocalNotificationsStore store(database);
+    ASSERT_TRUE(store.Initialize(kChannel).success);
+    EXPECT_TRUE(store.DeliverDue(At(0)).empty());  // nothing scheduled yet
+
+    const int later = store.Schedule(Reminder(10));
+    EXPECT_TRUE(store.DeliverDue(At(5)).empty());
+    const int sooner = store.Schedule(Reminder(3));
+    EXPECT_EQ(store.DeliverDue(At(5)), (std::vector<int>{sooner}));
+    store.Cancel(later);
+    const int last = store.Schedule(Reminder(20));
+    EXPECT_TRUE(store.DeliverDue(At(12)).empty());
+    EXPECT_EQ(store.DeliverDue(At(20)), (std::vector<int>{last}));
+    EXPECT_EQ(store.Status(later), NotificationStatus::Unknown);
+}
+
 TEST(LocalNotificationsStoreTest, DisabledOrFailingSchedulesNothing) {
     ServicesDatabase database(ServicesDatabase::kInMemory);
     LocalNotificationsStore store(database);

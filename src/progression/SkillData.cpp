@@ -2,6 +2,10 @@
 
 #include <cstddef>
 
+#include "engine/Engine.h"
+#include "engine/Localization.h"
+#include "progression/SkillsManager.h"
+
 namespace game {
 
 namespace {
@@ -54,6 +58,16 @@ double SkillData::GetSkillValue(int level) const {
         }
     }
     return 0.0;
+}
+
+std::string SkillData::FormatedTitle() const {
+    const SkillsManager& manager = *SkillsManager::Instance();
+    std::string title = manager.GetEngine().GetLocalization().Get(TranslateID);
+    const int level = manager.GetSkillLevel(Name);
+    if (level >= 0) {
+        title += " " + std::to_string(level + 1);
+    }
+    return title;
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 // SkillData: the definition of one skill of a ball kind's skill tree: its name (the key the whole game asks
-// for), the ball kind and brick class it counts for, its place in the tree window, its prices and its
-// per-level value lists (entry i is the value at 0-based level i). A plain record: the tree definition
-// owns the objects and the purchased-skills record refers to the same ones. No clock.
+// for), the ball kind and brick class it counts for, its place in the tree window (interface units and
+// degrees), its prices in skill points and its per-level value lists (entry i is the value at 0-based level
+// i). A plain record read from the tree definition (SkillsTreeConfig); the definition owns the objects and
+// the purchased-skills record refers to the same ones. Copying it gives an independent deep copy. No clock.
 #pragma once
 
 #include <string>
@@ -51,6 +52,9 @@ public:
     // The value at a 0-based level: the entry at that level of the first list (in the game's fixed order)
     // whose entry there is positive; 0 when none is, and for a level outside every list.
     double GetSkillValue(int level) const;
+    // The translated title (term TranslateID), followed by " " and the owned level counted from 1 while the
+    // skill is purchased (asked of SkillsManager::Instance()).
+    std::string FormatedTitle() const;
 };
 
 }  // namespace game

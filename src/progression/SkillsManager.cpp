@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string>
+
+#include "core/Main.h"
+#include "engine/Log.h"
+#include "progression/Configs.h"
 
 namespace game {
 
@@ -54,8 +59,41 @@ double SkillsManager::GetSkillValue(std::string_view name, int level) const {
     if (!SkillIsPurchased(name)) {
         return 0.0;
     }
-    const SkillData* skill = GetSkillByName(name);
-    return skill != nullptr ? skill->GetSkillValue(level) : 0.0;
+    const std::shared_ptr<SkillData> skill = GetSkillByName(name);
+    return skill ? skill->GetSkillValue(level) : 0.0;
+}
+
+bool SkillsManager::IsMaxLevelReached(std::string_view name) const {
+    return PurchasedSkills && PurchasedSkills->IsMaxLevelReached(name);
+}
+
+bool SkillsManager::IsSkillAvailable(std::string_view skillName) const {
+    const std::shared_ptr<SkillData> skill = GetSkillByName(skillName);
+    if (!skill) {
+        return false;
+    }
+    if (skill->NameOfPreviousSkill.empty()) {
+        return true;
+    }
+    return GetSkillLevel(skill->NameOfPreviousSkill) >= std::max(skill->LevelOfPrevSkill, 0);
+}
+
+std::shared_ptr<SkillData> SkillsManager::GetSkillByName(std::string_view name) const {
+    for (const auto& skill : SkillsList) {
+        if (skill && skill->Name == name) {
+            return skill;
+        }
+    }
+    return nullptr;
+}
+
+std::string SkillsManager::GetSkillSprite(std::string_view name) const {
+    for (const SkillImage& image : Configs::GetSkillsTreeConfig().SkillsImages) {
+        if (image.SkillName == name) {
+            return image.SkillSprite;
+        }
+    }
+    return {};
 }
 
 void SkillsManager::SetSkillLevel(std::string_view skillName, int newLevel) {
@@ -106,6 +144,26 @@ double SkillsManager::GetBallSplashSizeMultiplier(BallTypes type) const {
     return product;
 }
 
+double SkillsManager::GetBallEnrageMultiplier(BallTypes type) const {
+    double product = 1.0;
+    ForEachPurchased(PurchasedSkills.get(), [&](const SkillData& skill, int level) {
+        if (skill.Type == type && !skill.EnrageMultiplier.empty()) {
+            product *= ClampedEntry(skill.EnrageMultiplier, level);
+        }
+    });
+    return product;
+}
+
+double SkillsManager::GetBallEnrageStack(BallTypes type) const {
+    double sum = 0.0;
+    ForEachPurchased(PurchasedSkills.get(), [&](const SkillData& skill, int level) {
+        if (skill.Type == type && !skill.EnrageStack.empty()) {
+            sum += ClampedEntry(skill.EnrageStack, level);
+        }
+    });
+    return sum;
+}
+
 int SkillsManager::GetScatterBallCount() const {
     int count = kMinimumScatterBalls;
     ForEachPurchased(PurchasedSkills.get(), [&](const SkillData& skill, int level) {
@@ -137,6 +195,9 @@ float SkillsManager::GetDelay(BallTypes type) const {
 }
 
 double SkillsManager::GetBallPoisonDecay() const {
+    if (!GetSkillByName(kPoisonDecaySkill)) {
+        return 0.0;
+    }
     const int level = GetSkillLevel(kPoisonDecaySkill);
     if (level < 0 || static_cast<std::size_t>(level) >= kPoisonDecayByLevel.size()) {
         return 0.0;
@@ -154,28 +215,28 @@ double SkillsManager::GetBallCashMultiplier(BallTypes type) const {
 }
 
 void SkillsManager::Load(std::shared_ptr<game::PurchasedSkills> purchasedSkills) {
+    if (Main* main = Main::Instance(); main != nullptr && main->SkillPointsDouble == 0.0) {
+        main->SkillPointsDouble = 0.0;
+    }
+    SkillsList = Configs::GetSkillsTreeConfig().SkillsList;
     PurchasedSkills =
         purchasedSkills ? std::move(purchasedSkills) : std::make_shared<game::PurchasedSkills>();
     // Keep the two lists parallel whatever the record held.
     PurchasedSkills->LevelsList.resize(PurchasedSkills->List.size(), 0);
-    for (std::shared_ptr<SkillData>& entry : PurchasedSkills->List) {
+    for (std::size_t i = 0; i < PurchasedSkills->List.size(); ++i) {
+        std::shared_ptr<SkillData>& entry = PurchasedSkills->List[i];
         if (!entry) {
             continue;
         }
-        const auto defined = std::find_if(SkillsList.begin(), SkillsList.end(), [&](const auto& skill) {
-            return skill && skill->Name == entry->Name;
-        });
-        entry = defined != SkillsList.end() ? *defined : nullptr;
-    }
-}
-
-const SkillData* SkillsManager::GetSkillByName(std::string_view name) const {
-    for (const auto& skill : SkillsList) {
-        if (skill && skill->Name == name) {
-            return skill.get();
+        int& level = PurchasedSkills->LevelsList[i];
+        if (level < 0) {
+            // A purchase would raise it and pay a price the skill does not have.
+            engine::Log::Warning("Saved skill \"" + entry->Name + "\" had the level " +
+                                 std::to_string(level) + "; it is level 0 now");
+            level = 0;
         }
+        entry = GetSkillByName(entry->Name);
     }
-    return nullptr;
 }
 
 }  // namespace game

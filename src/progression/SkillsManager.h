@@ -3,11 +3,13 @@
 // speed, splash size, cash, poison decay, lightning chain or delay is computed. Levels are 0-based; -1
 // means not purchased. The aggregates read each skill's own list at the owned level clamped into the list
 // (below 0 reads the first entry, past the end the last); an empty list counts as its neutral value.
-// Empty entries (saved skills the tree no longer defines) are skipped everywhere. Reached through
-// Instance() (a scene singleton) or the `skillManager` field of Main. No clock; main thread only.
+// Empty entries (saved skills the tree no longer defines) are skipped everywhere. The tree definition comes
+// from Configs (the shipped asset) at Load. Reached through Instance() (a scene singleton) or the
+// `skillManager` field of Main. No clock; main thread only.
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +35,15 @@ public:
     int GetSkillLevel(std::string_view name) const;
     // 0 when the skill is not purchased or not defined; else the definition's value at `level`.
     double GetSkillValue(std::string_view name, int level) const;
+    // Whether the owned level is the skill's last (false when absent).
+    bool IsMaxLevelReached(std::string_view name) const;
+    // Whether the skill's prerequisite is owned at least at its required level (true without one); false
+    // for a name the tree does not define.
+    bool IsSkillAvailable(std::string_view skillName) const;
+    // The first skill of the tree with this name, or null.
+    std::shared_ptr<SkillData> GetSkillByName(std::string_view name) const;
+    // The node icon of the skill in the shipped definition; empty when it has none.
+    std::string GetSkillSprite(std::string_view name) const;
     // Sets the stored level of the purchased skill with this name; nothing when none has it.
     void SetSkillLevel(std::string_view skillName, int newLevel);
     // True when at least one purchased entry refers to a defined skill.
@@ -42,6 +53,9 @@ public:
     double GetBallSpeedMultiplier(BallTypes type) const;
     double GetBallDamageMultiplier(BallTypes ballType, game::BrickType brickType) const;
     double GetBallSplashSizeMultiplier(BallTypes type) const;
+    double GetBallEnrageMultiplier(BallTypes type) const;
+    // Sum of the enrage-stack entries of the kind's skills.
+    double GetBallEnrageStack(BallTypes type) const;
     // The largest split count of the purchased Scatter skills, never below 2.
     int GetScatterBallCount() const;
     // 3 plus the chain-size entries of the kind's skills (every kind for Any).
@@ -53,12 +67,11 @@ public:
     // The value of "Sniper cash skill" for the Sniper kind when it is purchased, else 1.
     double GetBallCashMultiplier(BallTypes type) const;
 
-    // Installs the saved record (a new empty one for null) and binds each entry to the definition's skill
-    // of the same name; an entry whose name the definition lacks becomes empty and keeps its level.
+    // Takes the tree from the shipped definition, installs the saved record (a new empty one for null) and
+    // binds each entry to the tree's skill of the same name; an entry whose name the tree lacks becomes
+    // empty and keeps its level. A negative saved level (never written by the game) reads as level 0. A
+    // negative zero skill-point balance of Main becomes a positive zero.
     void Load(std::shared_ptr<game::PurchasedSkills> purchasedSkills);
-
-private:
-    const SkillData* GetSkillByName(std::string_view name) const;
 };
 
 }  // namespace game

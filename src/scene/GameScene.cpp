@@ -17,6 +17,7 @@
 #include "core/Converter.h"
 #include "core/LevelsPerSecond.h"
 #include "core/Main.h"
+#include "engine/AudioMixer.h"
 #include "engine/AudioSource.h"
 #include "engine/AudioSystem.h"
 #include "engine/BallKindColors.h"
@@ -28,6 +29,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Input.h"
 #include "engine/ParticleSystem.h"
 #include "engine/PhysicsSystem.h"
 #include "engine/RectTransform.h"
@@ -51,10 +53,12 @@
 #include "playfield/GoldenLevelController.h"
 #include "playfield/SplashManager.h"
 #include "playfield/Stages.h"
+#include "playfield/TapCircle.h"
 #include "progression/FriendBonusPanel.h"
 #include "progression/PowerMap.h"
 #include "progression/Prestige.h"
 #include "progression/SkillsManager.h"
+#include "scene/BallPanels.h"
 #include "scene/OutsideServices.h"
 #include "scene/SceneValues.h"
 #include "services/Ads.h"
@@ -394,7 +398,17 @@ GameObject& BuildInterface(engine::Scene& scene, UIManager& uiManager, Main& mai
                                 engine::TextAnchor::MiddleRight, values::kLabelColor, values::kHudFontSize);
     uiManager.cashText = &cash;
     uiManager.gemText = &gems;
+    uiManager.gemTextObject = &gems.GetGameObject();
     uiManager.levelText = &level;
+    // The gem icon and the gem count side by side, meeting at the bar's centre.
+    gems.alignment = engine::TextAnchor::MiddleLeft;
+    gems.GetGameObject().GetComponent<engine::RectTransform>()->pivot = {0.0f, 0.5f};
+    GameObject& gemIcon = Child(scene, topBar, "GemIcon");
+    Rect(gemIcon, {0.5f, 0.5f}, {0.5f, 0.5f}, {1.0f, 0.5f}, {-values::kGemIconGap, 0.0f},
+         values::kGemIconSize);
+    auto& gemImage = gemIcon.AddComponent<engine::Image>();
+    gemImage.sprite = "icon/gem";
+    gemImage.raycastTarget = false;
 
     GameObject& counter = Child(scene, cash.GetGameObject(), "CashCounter");
     auto& cashCounter = counter.AddComponent<CashCounter>();
@@ -403,6 +417,101 @@ GameObject& BuildInterface(engine::Scene& scene, UIManager& uiManager, Main& mai
     counter.SetActive(false);
     uiManager.cashCounter = &counter;
     return hud;
+}
+
+// The bottom tab bar of the heads-up display: one tab per main panel (balls, cards, boosts, prestige,
+// store), each a button with its icon (the inner image that the interface manager tints for the open tab)
+// and caption. Only the ball tab has its panel in the scene yet; the others stay switched off until theirs
+// are wired.
+void BuildBottomBar(engine::Scene& scene, GameObject& canvas, UIManager& uiManager) {
+    GameObject& bar = Child(scene, canvas, "BottomBar");
+    Rect(bar, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {}, {0.0f, values::kBottomBarHeight});
+    auto& background = bar.AddComponent<engine::Image>();
+    background.sprite = "white";
+    background.color = values::kBottomBarColor;
+    uiManager.bottomBarObject = &bar;
+    uiManager.bottomButtonActiveColor = values::kBottomTabActiveColor;
+    uiManager.bottomButtonInactiveColor = values::kBottomTabInactiveColor;
+
+    const float tabWidth = 1.0f / static_cast<float>(UIManager::kBottomTabs);
+    for (std::size_t tab = 0; tab < UIManager::kBottomTabs; ++tab) {
+        GameObject& button =
+            Child(scene, bar, std::string("BottomButton ") + values::kBottomTabCaptions[tab]);
+        const float left = tabWidth * static_cast<float>(tab);
+        const float inset = values::kBottomTabInset;
+        Rect(button, {left, 0.0f}, {left + tabWidth, 1.0f}, {0.5f, 0.5f}, {}, {-2.0f * inset, -2.0f * inset});
+        auto& image = button.AddComponent<engine::Image>();
+        image.sprite = "ui/button";
+        image.color = values::kBottomTabColor;
+        auto& control = button.AddComponent<engine::Button>();
+
+        GameObject& icon = Child(scene, button, "Icon");
+        Rect(icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, values::kBottomTabIconY},
+             values::kBottomTabIconSize);
+        auto& inner = icon.AddComponent<engine::Image>();
+        inner.sprite = values::kBottomTabIcons[tab];
+        inner.preserveAspect = true;
+        inner.raycastTarget = false;
+        inner.color = values::kBottomTabInactiveColor;
+        engine::Text& caption =
+            Label(scene, button, "Caption", {0.5f, 0.5f}, {0.0f, values::kBottomTabCaptionY},
+                  {values::kCanvasReferenceWidth * tabWidth, 50.0f}, engine::TextAnchor::MiddleCenter,
+                  values::kLabelColor, values::kBottomTabFontSize);
+        caption.text = values::kBottomTabCaptions[tab];
+
+        uiManager.bottomButtonImage[tab] = &image;
+        uiManager.bottomButtonInnerImage[tab] = &inner;
+        if (tab == 0) {
+            control.AddListener([&uiManager] { uiManager.BallUpgradePanelOpen(); });
+        } else {
+            button.SetActive(false);
+        }
+    }
+}
+
+// The tap circle: a trigger circle on a dynamic body (static bricks are only seen from one), on a layer of
+// its own that meets nothing but the bricks, switched off until a tap; the tap effects beside it; and the
+// playfield's pointer-down event bound to the interface manager's tap.
+void BuildTapCircle(engine::Scene& scene, UIManager& uiManager, Main& main, Sounds& sounds,
+                    Missions& missions) {
+    engine::PhysicsSystem& physics = scene.GetEngine().GetPhysics();
+    for (int layer :
+         {values::kDefaultLayer, values::kBallLayer, values::kWallLayer, values::kTapCircleLayer}) {
+        physics.IgnoreLayerCollision(values::kTapCircleLayer, layer);
+    }
+    GameObject& object = scene.CreateObject("TapCircle");
+    object.SetLayer(values::kTapCircleLayer);
+    object.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::BodyType::Dynamic);
+    auto& collider = object.AddComponent<engine::CircleCollider2D>();
+    collider.SetRadius(values::kTapCircleRadius);
+    collider.SetIsTrigger(true);
+    auto& tapCircle = object.AddComponent<TapCircle>();
+    tapCircle.main = &main;
+    tapCircle.uiManager = &uiManager;
+    tapCircle.sounds = &sounds;
+    tapCircle.missions = &missions;
+    object.SetActive(false);
+    uiManager.tapCircleObject = &object;
+    uiManager.tapCircleCollider = &collider;
+
+    uiManager.tapParticles.clear();
+    for (std::size_t index = 0; index < values::kTapParticleCount; ++index) {
+        GameObject& effect = scene.CreateObject("TapParticles " + std::to_string(index));
+        auto& particles = effect.AddComponent<engine::ParticleSystem>();
+        particles.playOnAwake = false;
+        particles.loop = false;
+        particles.duration = 0.1f;
+        particles.burstCount = 8;
+        particles.rateOverTime = 0.0f;
+        particles.startLifetime = 0.3f;
+        particles.startSpeed = 3.0f;
+        particles.startSize = 0.12f;
+        particles.startColor = values::kTapParticleColor;
+        effect.SetActive(false);
+        uiManager.tapParticles.push_back(&particles);
+    }
+    uiManager.tapAreaBinding = scene.GetEngine().GetInput().onPlayfieldPointerDown.Subscribe(
+        [&uiManager](Vector3 /*worldPoint*/) { uiManager.TapArea(); });
 }
 
 // The wait for a rewarded video: the waiting panel with its cancel button, and the error panel shown when
@@ -556,17 +665,33 @@ void GameScene::Build(engine::Scene& scene, OutsideServices& services) {
     manager("SplashManager").AddComponent<SplashManager>();
     main.brickAnimation = &manager("BrickAnimation").AddComponent<BrickAnimation>();
 
+    // Audio: the mixer at its authored levels on every build (a reload must not inherit a mute's -80 dB as
+    // the level to restore), the two interface sound players and the looping music player.
+    engine::AudioSystem& audio = scene.GetEngine().GetAudio();
+    engine::AudioMixer& mixer = audio.Mixer();
+    mixer.SetFloat(engine::AudioMixer::kMasterVolume, values::kMasterVolumeDb);
+    mixer.SetFloat(engine::AudioMixer::kSoundsVolume, values::kSoundsVolumeDb);
+    mixer.SetFloat(engine::AudioMixer::kMusicVolume, values::kMusicVolumeDb);
     GameObject& soundPlayer = manager("Sounds");
     auto& soundSource = soundPlayer.AddComponent<engine::AudioSource>();
     auto& sounds = soundPlayer.AddComponent<Sounds>();
     sounds.soundPlayer = &soundSource;
-    const engine::AudioSystem& audio = scene.GetEngine().GetAudio();
+    sounds.soundPlayerImportant =
+        &Child(scene, soundPlayer, "SoundPlayerImportant").AddComponent<engine::AudioSource>();
     sounds.sound = {audio.ClipIndex("click"), audio.ClipIndex("reward"), audio.ClipIndex("gem")};
+    sounds.audioMixer = &mixer;
+    sounds.uiManager = &uiManager;
+    sounds.saveLoad = &saveLoad;
     GameObject& musicPlayer = manager("Music");
     auto& musicSource = musicPlayer.AddComponent<engine::AudioSource>();
-    musicSource.outputGroup = "Music";
+    musicSource.outputGroup = engine::AudioMixer::kMusicGroup;
     musicSource.loop = true;
     auto& music = musicPlayer.AddComponent<Music>();
+    music.track0 = audio.ClipIndex("music");
+    music.musicPlayer = &musicSource;
+    music.audioMixer = &mixer;
+    music.uiManager = &uiManager;
+    music.saveLoad = &saveLoad;
 
     // Outside services.
     backendMisc.backendClient = &services.Backend();
@@ -655,6 +780,9 @@ void GameScene::Build(engine::Scene& scene, OutsideServices& services) {
     main.levelsPerSecond = &levelsPerSecond;
     main.blackHoleController = &blackHoleController;
     BuildLevelAdvanceInterface(scene, interfaceCanvas, uiManager, levelsPerSecond);
+    BallPanels::Build(scene, uiManager, main);
+    BuildBottomBar(scene, interfaceCanvas, uiManager);
+    BuildTapCircle(scene, uiManager, main, sounds, missions);
     auto& buyMultiplier = BuildBuyMultiplier(scene, interfaceCanvas);
     buyMultiplier.main = &main;
     buyMultiplier.uiManager = &uiManager;

@@ -113,4 +113,35 @@ inline constexpr engine::Vector2 kBuyOptionsSize{640.0f, 90.0f};
 inline constexpr engine::Vector2 kBuyOptionsOpenPosition{-840.0f, 200.0f};
 inline constexpr engine::Vector2 kBuyOptionsClosedPosition{20.0f, 200.0f};
 
+// Audio: the mixer's authored levels (dB), put on the mixer each time the scene is built; the mute switches
+// restore these.
+inline constexpr float kMasterVolumeDb = 0.0f;
+inline constexpr float kSoundsVolumeDb = -4.0f;
+inline constexpr float kMusicVolumeDb = -8.0f;
+
+// Heads-up display: the bottom tab bar (five tabs across the width, as tall as the room the ball upgrade
+// panel leaves under it), its colours and icons, and the gem icon beside the gem label; canvas units.
+inline constexpr float kBottomBarHeight = 190.0f;
+inline constexpr float kBottomTabInset = 8.0f;
+inline constexpr engine::Vector2 kBottomTabIconSize{96.0f, 96.0f};
+inline constexpr float kBottomTabIconY = 26.0f;
+inline constexpr float kBottomTabCaptionY = -58.0f;
+inline constexpr int kBottomTabFontSize = 36;
+inline constexpr engine::Color kBottomBarColor = engine::Color::FromBytes(20, 22, 38, 240);
+inline constexpr engine::Color kBottomTabColor = engine::Color::FromBytes(60, 66, 104);
+inline constexpr engine::Color kBottomTabActiveColor = engine::Color::FromBytes(255, 214, 90);
+inline constexpr engine::Color kBottomTabInactiveColor = engine::Color::FromBytes(170, 176, 200);
+inline constexpr const char* kBottomTabIcons[] = {"ball/0/0", "icon/card", "icon/star", "icon/prestige",
+                                                  "icon/gem"};
+inline constexpr const char* kBottomTabCaptions[] = {"Balls", "Cards", "Boosts", "Prestige", "Store"};
+inline constexpr engine::Vector2 kGemIconSize{64.0f, 64.0f};
+inline constexpr float kGemIconGap = 12.0f;
+
+// Tap circle: its trigger radius (world units) on a layer of its own that meets only the bricks, and the
+// tap effects used in turn.
+inline constexpr int kTapCircleLayer = 11;
+inline constexpr float kTapCircleRadius = 0.3f;
+inline constexpr std::size_t kTapParticleCount = 4;
+inline constexpr engine::Color kTapParticleColor = engine::Color::FromBytes(255, 255, 255, 200);
+
 }  // namespace game::scene_values

@@ -7,6 +7,12 @@
 
 namespace game {
 
+void AnimText::Awake() {
+    if (text != nullptr) {
+        text->color = engine::Color::White().WithAlpha(0.0f);
+    }
+}
+
 void AnimText::SetText(const std::string& t) {
     if (_animSequence.IsActive()) {
         _animSequence.Kill(false);

@@ -27,6 +27,9 @@ public:
     // The banner label (scene).
     engine::Text* text = nullptr;
 
+    // Creation: the label starts white and fully transparent.
+    void Awake() override;
+
     // Kills a running fade without completing it, shows `t` in white at alpha 0 and plays the fade.
     void SetText(const std::string& t);
 

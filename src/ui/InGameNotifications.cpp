@@ -1,11 +1,31 @@
 #include "ui/InGameNotifications.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/GameObject.h"
+#include "engine/Text.h"
 #include "goals/Achievements.h"
+#include "ui/Window.h"
 
 namespace game {
+
+void InGameNotifications::OpenUnlockNotification(const std::string& UnlockMessage) {
+    if (engine::Text* label = UnlockPrerequisites_Text.Get()) {
+        label->text = UnlockMessage;
+    }
+    if (Window* window = UnlockPrerequisites_Window.Get()) {
+        window->Open();
+    }
+    StartRoutine(CloseUnlockNotificationLater());
+}
+
+engine::Routine InGameNotifications::CloseUnlockNotificationLater() {
+    co_await engine::WaitRealtime(kUnlockNotificationSeconds);
+    if (Window* window = UnlockPrerequisites_Window.Get()) {
+        window->Close();
+    }
+}
 
 void InGameNotifications::CheckAchievementsPendingRewardsNotifications() {
     if (AchievementsNotificationButton_Image != nullptr) {

@@ -24,6 +24,13 @@ public:
     inline static int perkInt = 0;
     // The ball kind picked in the specialisation panel.
     inline static int ballSpecializationInt = 0;
+
+    // Select handlers, bound to buttons in the scene: each copies numberSelect into one slot.
+    void BallUpgradeSelect() const;
+    void CardSelect() const;
+    void PrestigeRewardSelect() const;
+    void PerkSelect() const;
+    void BallSpecializationSelect() const;
 };
 
 }  // namespace game

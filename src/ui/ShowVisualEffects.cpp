@@ -12,14 +12,14 @@ namespace game {
 void ShowVisualEffects::CheckButtonsVisibility() {
     const SkillsManager* skills = skillsManager != nullptr ? skillsManager : SkillsManager::Instance();
     const Main* main = Main::Instance();
-    if (SkillsEffects != nullptr) {
-        SkillsEffects->SetActive(skills->FirstSkillAlreadyPurchased());
+    if (SkillsEffects != nullptr && skills != nullptr) {
+        SkillsEffects->SetActive(!skills->SkillsList.empty());
     }
     if (LightningChainEffect != nullptr && main != nullptr) {
         LightningChainEffect->SetActive(
             main->ballFirstTimeUnlockBool[static_cast<std::size_t>(BallTypes::Lightning)]);
     }
-    if (EnrageNumber != nullptr) {
+    if (EnrageNumber != nullptr && skills != nullptr) {
         EnrageNumber->SetActive(skills->SkillIsPurchased("Poison enrage skill") ||
                                 skills->SkillIsPurchased("Demo enrage skill"));
     }

@@ -5,14 +5,20 @@
 #include <cmath>
 #include <utility>
 
+#include "collection/Boosts.h"
+#include "collection/Cards.h"
 #include "collection/Perks.h"
+#include "core/CalculatePercentageDamage.h"
 #include "core/Converter.h"
 #include "core/Main.h"
+#include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Input.h"
+#include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
 #include "engine/ParticleSystem.h"
@@ -20,8 +26,10 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "goals/Challenge.h"
 #include "playfield/BallData.h"
 #include "progression/Prestige.h"
+#include "ui/IntSelect.h"
 #include "ui/Sounds.h"
 #include "ui/Window.h"
 
@@ -43,6 +51,30 @@ constexpr int kScatterLimitMin = 100;
 constexpr int kScatterLimitMax = 1000;
 
 constexpr std::size_t kBallDetailTipArrow = 5;
+constexpr std::size_t kBallUpgradeTipArrow = 7;
+
+// Ball kinds with their own rules in the ball panels, and the caps of the buttons.
+constexpr std::size_t kPoisonKind = 3;
+constexpr std::size_t kScatterKind = 5;
+constexpr std::size_t kCashKind = 6;
+constexpr std::size_t kPierceKind = 7;
+constexpr std::size_t kMiniScatterKind = 18;
+constexpr int kBallTypeCountMax = 50;
+constexpr int kPierceBallCountMax = 40;
+constexpr int kSpeedLevelMax = 99;
+constexpr int kCashPowerLevelMax = 199;
+constexpr int kPoisonPowerLevelMax = 119;
+constexpr double kWholePowerLimit = 100.0;
+constexpr float kOfferSpeedFactor = 1.6666666f;
+constexpr std::size_t kSpecializationCard = 17;
+// Localization terms: the prestige button's title and the detail panel's title of label 0.
+constexpr int kPrestigeTitleTerm = 62;
+constexpr int kPoisonDamageTerm = 284;
+constexpr int kCashEarnedTerm = 285;
+constexpr int kDamageDealtTerm = 286;
+// A button that cannot be used is drawn faded.
+constexpr float kDisabledButtonAlpha = 0.45f;
+constexpr std::string_view kMaxText = "Max";
 constexpr float kBrickLabelDepth = 10.0f;
 
 float PowerOfBase(int exponent) {
@@ -61,6 +93,79 @@ void CloseIfOpen(Window* window) {
     }
 }
 
+bool IsOpen(const Window* window) {
+    return window != nullptr && window->IsOpen();
+}
+
+void SetText(engine::Text* label, std::string text) {
+    if (label != nullptr) {
+        label->text = std::move(text);
+    }
+}
+
+void SetInteractable(engine::Button* button, bool interactable) {
+    if (button == nullptr) {
+        return;
+    }
+    button->interactable = interactable;
+    if (auto* image = button->GetGameObject().GetComponent<engine::Image>()) {
+        image->SetAlpha(interactable ? 1.0f : kDisabledButtonAlpha);
+    }
+}
+
+std::string BallSkin(std::size_t kind) {
+    return "ball/" + std::to_string(kind) + "/0";
+}
+
+void SetSkin(engine::Image* image, std::size_t kind) {
+    if (image != nullptr) {
+        image->sprite = BallSkin(kind);
+    }
+}
+
+std::string Formatted(double value) {
+    const Converter* converter = Converter::Instance();
+    return converter != nullptr ? converter->GetNumberIntoString(value, false, false)
+                                : engine::NumberFormat::Format(value, "N0");
+}
+
+std::string TwoDecimals(double value) {
+    return engine::NumberFormat::Format(value, "F2");
+}
+
+std::string TwoDecimals(float value) {
+    return engine::NumberFormat::Format(value, "F2");
+}
+
+std::string Price(double value) {
+    return "$ " + Formatted(value);
+}
+
+// "x" and the quantity one click buys; nothing for a single unit.
+std::string Quantity(int quantity) {
+    return quantity < 2 ? std::string() : "x" + std::to_string(quantity);
+}
+
+// Gives object the local position (x, y, z 0) of place; interface elements move through their rect.
+void MoveToPlace(engine::GameObject* object, const engine::Transform* place) {
+    if (object == nullptr || place == nullptr) {
+        return;
+    }
+    const auto* placeRect = place->GetGameObject().GetComponent<engine::RectTransform>();
+    const engine::Vector3 local = place->LocalPosition();
+    const engine::Vector2 position =
+        placeRect != nullptr ? placeRect->LocalPosition() : engine::Vector2{local.x, local.y};
+    if (auto* rect = object->GetComponent<engine::RectTransform>()) {
+        rect->SetLocalPosition(position);
+    } else {
+        object->GetTransform().SetLocalPosition({position.x, position.y, 0.0f});
+    }
+}
+
+bool ValidKind(int kind) {
+    return kind >= 0 && static_cast<std::size_t>(kind) < UIManager::kKinds;
+}
+
 }  // namespace
 
 UIManager* UIManager::Instance() {
@@ -70,6 +175,16 @@ UIManager* UIManager::Instance() {
 void UIManager::Awake() {
     instance_ = this;
     LoadingScreenOpen();
+    if (ballUpgradePanel != nullptr) {
+        ballUpgradePanelOpened_ = ballUpgradePanel->OnOpen.Subscribe([this] { BallUpgradePanelOpened(); });
+    }
+    std::size_t event = 0;
+    for (Window* window : BottomTabWindows()) {
+        if (window != nullptr) {
+            bottomTabWindowEvents_[event++] = window->OnOpen.Subscribe([this] { BottomButtonsUpdate(); });
+            bottomTabWindowEvents_[event++] = window->OnClose.Subscribe([this] { BottomButtonsUpdate(); });
+        }
+    }
 }
 
 void UIManager::PlayClick() {
@@ -87,7 +202,12 @@ void UIManager::Initialization() {
     LevelTextUpdate();
     CashUpdate();
     GemUpdate();
+    BottomButtonsUpdate();
     UpdateAllBrickText();
+    if (safeAreaBool) {
+        MoveToPlace(PerkBarGroupObject, perkBarLocation2);
+        MoveToPlace(bottomBarObject, bottomBarLocation2);
+    }
 }
 
 void UIManager::CashUpdate() {
@@ -131,14 +251,55 @@ void UIManager::UpdateAllBrickText() {
             label->SetActive(false);
             continue;
         }
-        const engine::Vector3 world = brick->GetTransform().Position();
-        const engine::Vector3 screen = camera.WorldToScreenPoint({world.x, world.y, kBrickLabelDepth});
-        if (auto* rect = label->GetComponent<engine::RectTransform>()) {
-            rect->SetScreenPosition({screen.x, screen.y});
-        }
+        PlaceBrickLabel(i, camera);
         label->SetActive(true);
         if (brickText[i] != nullptr && converter != nullptr) {
             brickText[i]->text = converter->GetNumberIntoString(main->brickHitpoints[i], false, false);
+        }
+    }
+}
+
+void UIManager::PlaceBrickLabel(std::size_t i, const engine::Camera& camera) {
+    const engine::Vector3 world = main->brickObject[i]->GetTransform().Position();
+    const engine::Vector3 screen = camera.WorldToScreenPoint({world.x, world.y, kBrickLabelDepth});
+    if (auto* rect = brickTextObject[i]->GetComponent<engine::RectTransform>()) {
+        rect->SetScreenPosition({screen.x, screen.y});
+    }
+}
+
+void UIManager::Update() {
+    if (main == nullptr) {
+        return;
+    }
+    const engine::Camera& camera = GetEngine().GetCamera();
+    const std::size_t count = std::min(main->brickObject.size(), brickTextObject.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const engine::GameObject* label = brickTextObject[i];
+        const engine::GameObject* brick = main->brickObject[i];
+        if (label != nullptr && label->ActiveSelf() && brick != nullptr && brick->ActiveInHierarchy()) {
+            PlaceBrickLabel(i, camera);
+        }
+    }
+}
+
+std::array<Window*, UIManager::kBottomTabs> UIManager::BottomTabWindows() const {
+    return {ballUpgradePanel, cardPanel, boostPanel, prestige != nullptr ? prestige->prestigePanel : nullptr,
+            storePanel};
+}
+
+void UIManager::BottomButtonsUpdate() {
+    for (engine::Image* inner : bottomButtonInnerImage) {
+        if (inner != nullptr) {
+            inner->color = bottomButtonInactiveColor;
+        }
+    }
+    const std::array<Window*, kBottomTabs> windows = BottomTabWindows();
+    for (std::size_t tab = 0; tab < kBottomTabs; ++tab) {
+        if (IsOpen(windows[tab])) {
+            if (bottomButtonInnerImage[tab] != nullptr) {
+                bottomButtonInnerImage[tab]->color = bottomButtonActiveColor;
+            }
+            return;
         }
     }
 }
@@ -299,8 +460,11 @@ int UIManager::BallPrestigeAvailable(int speedLevel, int current) {
 void UIManager::BallUpgradePanelUpdate() {
     assert(main != nullptr && ballData != nullptr && perks != nullptr && prestige != nullptr);
     main->BallUpgradeCostsCalc();
+    SetText(ballCountText, std::to_string(main->ballCount) + "/" + std::to_string(main->ballCountMax));
+    const double cash = main->cash;
     const double perkFactor = perks->perkBenefit[kSpeedCostPerk];
     const double badgeFactor = prestige->prestigeRewardBenefit[kSpeedCostBadge];
+    const std::string prestigeTitle = GetEngine().GetLocalization().Get(kPrestigeTitleTerm);
     for (std::size_t kind = 0; kind < kKinds; ++kind) {
         if (!ballData->ballUnlocked[kind]) {
             continue;
@@ -312,24 +476,145 @@ void UIManager::BallUpgradePanelUpdate() {
             ballData->baseSpeedCost[static_cast<std::size_t>(ballData->ballSlotPicked[kind])];
         main->ballPrestigeCost[kind] = baseCost * static_cast<double>(BallPrestigeCostFactor(speedLevel)) *
                                        perkFactor * badgeFactor * kPrestigeCostMultiplier;
-        SetActive(ballPrestigeButtonObject[kind],
-                  main->ballPrestigeInt[kind] < main->ballPrestigeAvailableInt[kind]);
+        if (main->ballPrestigeInt[kind] < main->ballPrestigeAvailableInt[kind]) {
+            SetActive(ballPrestigeButtonObject[kind], true);
+            SetText(ballPrestigeTitleText[kind],
+                    prestigeTitle + " Lv. " + std::to_string(main->ballPrestigeInt[kind] + 1));
+            SetText(ballPrestigeCostText[kind], Price(main->ballPrestigeCost[kind]));
+            SetInteractable(ballPrestigeButton[kind], cash >= main->ballPrestigeCost[kind]);
+        }
+
+        SetText(ballNewBallCostText[kind], Price(main->newBallCost[kind]));
+        SetText(ballSpeedUpgradeCostText[kind], Price(main->ballSpeedUpgradeCost[kind]));
+        SetText(ballPowerUpgradeCostText[kind], Price(main->ballPowerUpgradeCost[kind]));
+        const int count = main->ballTypeCount[kind];
+        SetText(ballsTypeActiveText[kind], std::to_string(count));
+        SetText(ballSpeedUpgradeText[kind], TwoDecimals(main->ballSpeedVisible[kind]));
+        SetText(ballSpeedLevelText[kind], "Lv." + std::to_string(speedLevel));
+        SetText(ballPowerLevelText[kind], "Lv." + std::to_string(main->ballPowerLevel[kind]));
+        SetText(ballNewballUpgradeLevels[kind], Quantity(main->newBallUpgradeLevels[kind]));
+        SetText(ballSpeedUpgradeLevels[kind], Quantity(main->ballSpeedUpgradeLevels[kind]));
+        SetText(ballPowerUpgradeLevels[kind], Quantity(main->ballPowerUpgradeLevels[kind]));
+        const double power = main->ballPower[kind];
+        SetText(ballPowerUpgradeText[kind], power > kWholePowerLimit || power == std::floor(power)
+                                                ? Formatted(power)
+                                                : TwoDecimals(power));
+
+        const int countMax = kind == kPierceKind ? kPierceBallCountMax : kBallTypeCountMax;
+        SetInteractable(ballNewballButton[kind], cash >= main->newBallCost[kind] &&
+                                                     main->ballCount < main->ballCountMax &&
+                                                     count < countMax);
+        if (count >= countMax) {
+            SetText(ballNewBallCostText[kind], std::string(kMaxText));
+        }
+        SetInteractable(ballSpeedButton[kind],
+                        cash >= main->ballSpeedUpgradeCost[kind] && count > 0 && speedLevel < kSpeedLevelMax);
+        if (speedLevel >= kSpeedLevelMax) {
+            SetText(ballSpeedUpgradeCostText[kind], std::string(kMaxText));
+        }
+        const int powerLevel = main->ballPowerLevel[kind];
+        const bool powerAtCap = (kind == kCashKind && powerLevel >= kCashPowerLevelMax) ||
+                                (kind == kPoisonKind && powerLevel >= kPoisonPowerLevelMax);
+        if (powerAtCap) {
+            SetText(ballPowerUpgradeCostText[kind], std::string(kMaxText));
+        }
+        SetInteractable(ballPowerButton[kind],
+                        !powerAtCap && cash >= main->ballPowerUpgradeCost[kind] && count > 0);
     }
 }
 
 void UIManager::BallUpgradePanelOpen() {
+    assert(main != nullptr && ballData != nullptr);
+    PlayClick();
+    if (kBallUpgradeTipArrow < main->tipArrow.size()) {
+        SetActive(main->tipArrow[kBallUpgradeTipArrow], false);
+    }
     if (ballUpgradePanel == nullptr) {
         return;
     }
     if (ballUpgradePanel->IsOpen()) {
-        ballUpgradePanel->Close();
+        // The ad-boost window opens over the panel: the first press closes that window only.
+        Window* adBoostPanel = main->boosts != nullptr ? main->boosts->adBoostPanel : nullptr;
+        if (IsOpen(adBoostPanel)) {
+            adBoostPanel->Close();
+        } else {
+            BallUpgradePanelClose();
+        }
     } else {
+        CloseAll();
         ballUpgradePanel->Open();
     }
+    BallTilesUpdate();
+}
+
+void UIManager::BallUpgradePanelOpened() {
+    StopRoutine(kBallUpgradePanelRoutine);
+    StartRoutine(kBallUpgradePanelRoutine, BallUpgradePanelRefresh());
+    BallTilesUpdate();
+}
+
+void UIManager::BallTilesUpdate() {
+    assert(ballData != nullptr);
+    for (std::size_t kind = 0; kind < kKinds; ++kind) {
+        const bool unlocked = ballData->ballUnlocked[kind];
+        SetActive(ballUpgradePanelTileObject[kind], unlocked);
+        if (unlocked) {
+            SetSkin(ballUpgradePanelImage[kind], kind);
+            SetText(ballUpgradeNameText[kind], ballData->ballName[kind]);
+        }
+    }
+    const int unlockedKinds = ballData->ballTypesUnlocked;
+    const bool kindsLeft = unlockedKinds >= 0 && unlockedKinds < ballData->ballsCoded &&
+                           static_cast<std::size_t>(unlockedKinds) < BallData::kUnlockSlots;
+    SetActive(ballUpgradePanelLockObject, kindsLeft);
+    if (kindsLeft) {
+        SetText(ballUpgradePanelLockCostText,
+                Price(ballData->baseNewBallCost[static_cast<std::size_t>(unlockedKinds)]));
+    }
+    SortBallPanel();
 }
 
 void UIManager::BallUpgradePanelClose() {
+    PlayClick();
     CloseIfOpen(ballUpgradePanel);
+}
+
+engine::Routine UIManager::BallUpgradePanelRefresh() {
+    while (IsOpen(ballUpgradePanel)) {
+        BallUpgradePanelUpdate();
+        co_await engine::Wait(kBallUpgradePanelRefreshSeconds);
+    }
+}
+
+void UIManager::SortBallPanel() {
+    assert(ballData != nullptr);
+    std::vector<std::pair<int, engine::GameObject*>> shown;
+    for (std::size_t kind = 0; kind < kKinds; ++kind) {
+        engine::GameObject* tile = ballUpgradePanelTileObject[kind];
+        if (tile == nullptr) {
+            continue;
+        }
+        if (auto* select = tile->GetComponent<IntSelect>()) {
+            select->numberSelect = ballData->ballSlotPicked[kind];
+        }
+        if (tile->ActiveSelf()) {
+            shown.emplace_back(ballData->ballSlotPicked[kind], tile);
+        }
+    }
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto place = [this](engine::GameObject* tile, std::size_t position) {
+        if (auto* rect = tile->GetComponent<engine::RectTransform>()) {
+            rect->anchoredPosition = {ballTileFirstPosition.x,
+                                      ballTileFirstPosition.y - ballTilePitch * static_cast<float>(position)};
+        }
+    };
+    for (std::size_t position = 0; position < shown.size(); ++position) {
+        place(shown[position].second, position);
+    }
+    if (ballUpgradePanelLockObject != nullptr) {
+        place(ballUpgradePanelLockObject, shown.size());
+    }
 }
 
 void UIManager::BallDetailPanelOpen() {
@@ -337,11 +622,177 @@ void UIManager::BallDetailPanelOpen() {
     PlayClick();
     if (ballDetailPanel != nullptr) {
         ballDetailPanel->Open();
+        StopRoutine(kBallDetailPanelRoutine);
+        StartRoutine(kBallDetailPanelRoutine, BallDetailPanelRefresh());
     }
     if (kBallDetailTipArrow < main->tipArrow.size()) {
         SetActive(main->tipArrow[kBallDetailTipArrow], false);
     }
     ballDetailPanelOpenFirstTimeBool = true;
+}
+
+void UIManager::BallDetailPanelClose() {
+    PlayClick();
+    CloseIfOpen(ballDetailPanel);
+}
+
+engine::Routine UIManager::BallDetailPanelRefresh() {
+    while (IsOpen(ballDetailPanel)) {
+        BallDetailPanelUpdate();
+        co_await engine::Wait(kBallDetailPanelRefreshSeconds);
+    }
+}
+
+void UIManager::BallDetailPanelLeftButton() {
+    BallDetailPanelStep(-1);
+}
+
+void UIManager::BallDetailPanelRightButton() {
+    BallDetailPanelStep(1);
+}
+
+void UIManager::BallDetailPanelStep(int step) {
+    assert(ballData != nullptr);
+    PlayClick();
+    const int kinds = static_cast<int>(kKinds);
+    int kind = ValidKind(IntSelect::ballUpgradeSelect) ? IntSelect::ballUpgradeSelect : 0;
+    for (int tries = 0; tries < kinds; ++tries) {
+        kind = (kind + step + kinds) % kinds;
+        if (ballData->ballUnlocked[static_cast<std::size_t>(kind)]) {
+            break;
+        }
+    }
+    IntSelect::ballUpgradeSelect = kind;
+    BallDetailPanelUpdate();
+}
+
+void UIManager::BallDetailPanelUpdate() {
+    assert(main != nullptr && ballData != nullptr);
+    if (!ValidKind(IntSelect::ballUpgradeSelect)) {
+        return;
+    }
+    const auto kind = static_cast<std::size_t>(IntSelect::ballUpgradeSelect);
+    SetSkin(ballDetailImage, kind);
+    SetText(ballDetailName, ballData->ballName[kind]);
+    SetText(ballDetailDescription, ballData->ballDescription[kind]);
+
+    double damage = main->ballDamageDealtThisWorld[kind];
+    if (kind == kScatterKind) {
+        damage += main->ballDamageDealtThisWorld[kMiniScatterKind];
+    }
+    const int count = main->ballTypeCount[kind];
+    SetText(ballDetailText[1], std::to_string(count));
+    SetText(ballDetailText[2], TwoDecimals(main->ballSpeedVisible[kind]));
+    const double power = main->ballPower[kind];
+    const bool decimalPower = (kind == kPoisonKind || kind == kCashKind) && power < kWholePowerLimit;
+    SetText(ballDetailText[3], decimalPower ? TwoDecimals(power) : Formatted(power));
+    SetInteractable(ballDetailDestroyBallButton, count > 0 && main->ballCount >= 2);
+    SetInteractable(DestroyAllBalls_Button, count > 1);
+
+    const engine::Localization& localization = GetEngine().GetLocalization();
+    if (kind == kPoisonKind) {
+        SetText(damageDealtText, localization.Get(kPoisonDamageTerm));
+        SetText(ballDetailText[0], Formatted(main->damageCausedByPoisonThisWorld));
+    } else if (kind == kCashKind) {
+        SetText(damageDealtText, localization.Get(kCashEarnedTerm));
+        SetText(ballDetailText[0], "$" + Formatted(main->cashEarnedFromCashBallsThisWorld));
+    } else {
+        SetText(damageDealtText, localization.Get(kDamageDealtTerm));
+        SetText(ballDetailText[0], Formatted(damage));
+    }
+
+    const Cards* cards = main->cards;
+    SetActive(ballDetailSpecializationIconObject,
+              cards != nullptr && cards->ballSpecializationInt == IntSelect::ballUpgradeSelect &&
+                  cards->cardActive[kSpecializationCard]);
+
+    if (const CalculatePercentageDamage* share =
+            CalculatePercentageDamage::CalculatePercentageDamageInstance()) {
+        SetText(ballDetailText[4], share->GetPercentageDamage(IntSelect::ballUpgradeSelect));
+    }
+    const bool shareShown =
+        kind != kCashKind && (kind != kPoisonKind || main->damageCausedByPoisonDecayThisWorld > 0.0);
+    if (ballDetailText[4] != nullptr) {
+        SetActive(&ballDetailText[4]->GetGameObject(), shareShown);
+    }
+    if (ballPercentageDamageTitle != nullptr) {
+        SetActive(&ballPercentageDamageTitle->GetGameObject(), shareShown);
+    }
+}
+
+void UIManager::ChooseBallPanelOpen() {
+    assert(main != nullptr && ballData != nullptr);
+    if (chooseBallPanel == nullptr) {
+        return;
+    }
+    chooseBallPanel->Open();
+    PlayClick();
+    StopRoutine(kChooseBallPanelRoutine);
+    StartRoutine(kChooseBallPanelRoutine, ChooseBallPanelRefresh());
+
+    // With every kind unlocked there is no offer: the stale offer is hidden rather than shown for sale.
+    const bool kindsLeft = ballData->ballTypesUnlocked < ballData->ballsCoded;
+    SetActive(chooseBallPanelTileObject[0], kindsLeft);
+    SetActive(chooseBallPanelTileObject[1], ballData->ballTypesUnlocked < ballData->ballsCoded - 1);
+    SetActive(chooseBallPanelNoNewBallsObject, !kindsLeft);
+    SetActive(chooseBallMaxBallsTextObject, main->ballCount >= main->ballCountMax);
+
+    const std::array<int, kBallOffers> offers = {ballData->ballCurrentlyAvailableInt1,
+                                                 ballData->ballCurrentlyAvailableInt2};
+    for (std::size_t offer = 0; offer < kBallOffers; ++offer) {
+        const int badges = main->challenge != nullptr && ValidKind(offers[offer])
+                               ? main->challenge->resourceBadges[static_cast<std::size_t>(offers[offer])]
+                               : 0;
+        SetActive(chooseBallBadgeObject[offer], badges > 0);
+        if (badges > 0) {
+            SetText(chooseBallBadgeCountText[offer], std::to_string(badges));
+        }
+    }
+    SortBallPanel();
+}
+
+void UIManager::ChooseBallPanelClose() {
+    CloseIfOpen(chooseBallPanel);
+    PlayClick();
+}
+
+engine::Routine UIManager::ChooseBallPanelRefresh() {
+    while (IsOpen(chooseBallPanel)) {
+        ChooseBallPanelUpdate();
+        co_await engine::Wait(kChooseBallPanelRefreshSeconds);
+    }
+}
+
+void UIManager::ChooseBallPanelUpdate() {
+    assert(main != nullptr && ballData != nullptr);
+    // The offers are priced and valued at the next unlock slot; once every kind is unlocked there is none.
+    const int slot = ballData->ballTypesUnlocked;
+    if (slot < 0 || slot >= ballData->ballsCoded ||
+        static_cast<std::size_t>(slot) >= BallData::kUnlockSlots) {
+        return;
+    }
+    const auto next = static_cast<std::size_t>(slot);
+    const std::array<int, kBallOffers> offers = {ballData->ballCurrentlyAvailableInt1,
+                                                 ballData->ballCurrentlyAvailableInt2};
+    for (std::size_t offer = 0; offer < kBallOffers; ++offer) {
+        if (!ValidKind(offers[offer])) {
+            continue;
+        }
+        const auto kind = static_cast<std::size_t>(offers[offer]);
+        SetText(chooseBallPanelBallNameText[offer], ballData->ballName[kind]);
+        SetText(chooseBallPanelDescriptionText[offer], ballData->ballDescription[kind]);
+        SetSkin(chooseBallPanelImage[offer], kind);
+        SetText(chooseBallPanelSpeedText[offer],
+                TwoDecimals(ballData->ballSpeedArray[kind][next] * kOfferSpeedFactor));
+        const double power = ballData->ballPowerArray[kind][next];
+        SetText(chooseBallPanelPowerText[offer], power >= 1.0 ? Formatted(power) : TwoDecimals(power));
+    }
+    const double cost = ballData->baseNewBallCost[next];
+    SetText(chooseBallPanelCostText, "$" + Formatted(cost));
+    const bool payable = main->cash >= cost && main->ballCount < main->ballCountMax;
+    for (engine::Button* button : chooseBallPanelSelectButton) {
+        SetInteractable(button, payable);
+    }
 }
 
 void UIManager::ShowLeadershipBestSpeedMark() {

@@ -17,17 +17,23 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/DateTime.h"
+#include "engine/Event.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Vector2.h"
 
 namespace engine {
+class Button;
+class Camera;
 class CircleCollider2D;
 class GameObject;
+class Image;
 class ParticleSystem;
 class Text;
+class Transform;
 }  // namespace engine
 
 namespace game {
@@ -48,11 +54,21 @@ public:
     static constexpr float kTapCircleSeconds = 0.15f;
     static constexpr float kTipPanelDelaySeconds = 2.0f;
     static constexpr float kTipPanelShowSeconds = 9.0f;
+    static constexpr std::string_view kBallUpgradePanelRoutine = "BallUpgradePanelRefresh";
+    static constexpr std::string_view kBallDetailPanelRoutine = "BallDetailPanelRefresh";
+    static constexpr std::string_view kChooseBallPanelRoutine = "ChooseBallPanelRefresh";
+    static constexpr float kBallUpgradePanelRefreshSeconds = 0.5f;
+    static constexpr float kBallDetailPanelRefreshSeconds = 0.5f;
+    static constexpr float kChooseBallPanelRefreshSeconds = 1.0f;
+    static constexpr std::size_t kBallDetailLabels = 5;
+    static constexpr std::size_t kBallOffers = 2;
+    // Bottom tabs: 0 balls, 1 cards, 2 boosts, 3 prestige, 4 store.
+    static constexpr std::size_t kBottomTabs = 5;
 
     // The scene's manager, recorded at creation.
     static UIManager* Instance();
 
-    // Creation: records Instance and shows the loading screen.
+    // Creation: records Instance, shows the loading screen and follows the opening of the upgrade panel.
     void Awake() override;
 
     // Scene references.
@@ -66,6 +82,7 @@ public:
     engine::Text* cashText = nullptr;
     engine::Text* gemText = nullptr;
     engine::Text* levelText = nullptr;
+    engine::GameObject* gemTextObject = nullptr;
     engine::GameObject* cashCounter = nullptr;  // carries the per-frame cash counter
     float cashAnimTimer = 0.0f;                 // seconds since the count-up last restarted
     float cashAnimDurationSec = 0.3f;
@@ -75,13 +92,32 @@ public:
     engine::GameObject* loadingScreen = nullptr;
     engine::GameObject* topIconAd = nullptr;
     engine::GameObject* topIconPrestigePackAd = nullptr;
+    engine::GameObject* topIconDailyGift = nullptr;
     engine::GameObject* starterPackAdTopIconObject = nullptr;
     engine::GameObject* CashWindfall = nullptr;
     std::vector<std::string> mainButtonSpriteArray;  // sprite ids of the main boost button's two faces
 
-    // Hit-point labels over the bricks, indexed like Main's brick arrays.
+    // Hit-point labels over the bricks, indexed like Main's brick arrays. A shown label follows its brick
+    // on screen every frame.
     std::vector<engine::GameObject*> brickTextObject;
     std::vector<engine::Text*> brickText;
+
+    // Bottom tab bar: each tab's button image and its inner (icon) image, tinted active for the open tab.
+    std::array<engine::Image*, kBottomTabs> bottomButtonImage{};
+    std::array<engine::Image*, kBottomTabs> bottomButtonInnerImage{};
+    engine::Color bottomButtonActiveColor = engine::Color::White();
+    engine::Color bottomButtonInactiveColor = engine::Color::White();
+    // The tab windows that the interface manager does not own itself: the card window (tab 1) and the
+    // boost window (tab 2). The prestige window (tab 3) is Prestige's.
+    Window* cardPanel = nullptr;
+    Window* boostPanel = nullptr;
+
+    // Layout for screens with a safe area: the perk bar and the bottom bar move to their second places.
+    bool safeAreaBool = false;
+    engine::GameObject* PerkBarGroupObject = nullptr;
+    engine::GameObject* bottomBarObject = nullptr;
+    engine::Transform* perkBarLocation2 = nullptr;
+    engine::Transform* bottomBarLocation2 = nullptr;
 
     // Banners.
     AnimText* stageCompleteTextObject = nullptr;
@@ -95,6 +131,8 @@ public:
     engine::CircleCollider2D* tapCircleCollider = nullptr;
     std::vector<engine::ParticleSystem*> tapParticles;
     int tapParticleIndex = 0;
+    // The scene's binding of the playfield's pointer-down event to TapArea.
+    engine::Connection tapAreaBinding;
 
     // Panels and dialogs.
     Window* storePanel = nullptr;
@@ -120,6 +158,61 @@ public:
     double prestigePanelPopUpValueBefore = 0.0;     // written by the ball prestige before it raises the level
     float prestigePanelPopUpTimeBefore = 0.0f;
 
+    // Ball upgrade panel: one tile (row) per kind, tagged "BallTile", shown while the kind is unlocked. The
+    // shown tiles are placed in unlock order from `ballTileFirstPosition` down, `ballTilePitch` canvas units
+    // apart, and the locked tile (the price of the next kind) follows the last of them.
+    engine::Text* ballCountText = nullptr;
+    std::array<engine::Text*, kKinds> ballUpgradeNameText{};
+    std::array<engine::Text*, kKinds> ballsTypeActiveText{};
+    std::array<engine::Text*, kKinds> ballSpeedUpgradeText{};  // the speed shown
+    std::array<engine::Text*, kKinds> ballPowerUpgradeText{};  // the power
+    std::array<engine::Text*, kKinds> ballSpeedLevelText{};
+    std::array<engine::Text*, kKinds> ballPowerLevelText{};
+    std::array<engine::Text*, kKinds> ballNewBallCostText{};
+    std::array<engine::Text*, kKinds> ballSpeedUpgradeCostText{};
+    std::array<engine::Text*, kKinds> ballPowerUpgradeCostText{};
+    std::array<engine::Text*, kKinds> ballNewballUpgradeLevels{};  // quantities one click buys ("x10")
+    std::array<engine::Text*, kKinds> ballSpeedUpgradeLevels{};
+    std::array<engine::Text*, kKinds> ballPowerUpgradeLevels{};
+    std::array<engine::Text*, kKinds> ballPrestigeCostText{};
+    std::array<engine::Text*, kKinds> ballPrestigeTitleText{};
+    std::array<engine::Button*, kKinds> ballNewballButton{};
+    std::array<engine::Button*, kKinds> ballSpeedButton{};
+    std::array<engine::Button*, kKinds> ballPowerButton{};
+    std::array<engine::Button*, kKinds> ballPrestigeButton{};
+    std::array<engine::GameObject*, kKinds> ballUpgradePanelTileObject{};
+    std::array<engine::Image*, kKinds> ballUpgradePanelImage{};
+    engine::GameObject* ballUpgradePanelLockObject = nullptr;
+    engine::Text* ballUpgradePanelLockCostText = nullptr;
+    engine::Vector2 ballTileFirstPosition;
+    float ballTilePitch = 0.0f;
+
+    // Ball detail panel, for the kind in ballUpgradeSelect of IntSelect. Labels: 0 damage (or earnings),
+    // 1 count, 2 speed, 3 power, 4 damage share.
+    std::array<engine::Text*, kBallDetailLabels> ballDetailText{};
+    engine::Text* ballDetailName = nullptr;
+    engine::Text* ballDetailDescription = nullptr;
+    engine::Image* ballDetailImage = nullptr;
+    engine::Button* ballDetailDestroyBallButton = nullptr;
+    engine::Button* DestroyAllBalls_Button = nullptr;
+    engine::Text* damageDealtText = nullptr;  // title of label 0
+    engine::GameObject* ballDetailSpecializationIconObject = nullptr;
+    engine::Text* ballPercentageDamageTitle = nullptr;
+
+    // Choose-ball panel: the two offered kinds of BallData.
+    engine::Text* chooseBallPanelCostText = nullptr;
+    std::array<engine::Text*, kBallOffers> chooseBallPanelBallNameText{};
+    std::array<engine::Text*, kBallOffers> chooseBallPanelDescriptionText{};
+    std::array<engine::Text*, kBallOffers> chooseBallPanelSpeedText{};
+    std::array<engine::Text*, kBallOffers> chooseBallPanelPowerText{};
+    std::array<engine::Image*, kBallOffers> chooseBallPanelImage{};
+    std::array<engine::Button*, kBallOffers> chooseBallPanelSelectButton{};
+    std::array<engine::GameObject*, kBallOffers> chooseBallPanelTileObject{};
+    std::array<engine::GameObject*, kBallOffers> chooseBallBadgeObject{};
+    std::array<engine::Text*, kBallOffers> chooseBallBadgeCountText{};
+    engine::GameObject* chooseBallPanelNoNewBallsObject = nullptr;
+    engine::GameObject* chooseBallMaxBallsTextObject = nullptr;
+
     // Offers (saved; local time).
     bool starterPackSaleAvailabeBool = false;
     engine::DateTime starterPackLastAdvertisedDate;
@@ -138,6 +231,11 @@ public:
     void GemUpdate();
     void LevelTextUpdate();
     void UpdateAllBrickText();
+    // Tints the inner image of the first open tab window's tab active, every other tab inactive. Follows
+    // every opening and closing of the five tab windows.
+    void BottomButtonsUpdate();
+    // Keeps the shown brick labels on their bricks.
+    void Update() override;
     void CloseAll();
     void LoadingScreenOpen();
     void LoadingScreenClose();
@@ -165,11 +263,24 @@ public:
     void MegaCashBallPanelClose();
     void WarningSkillsEffectsOpen();
 
-    // Ball panels.
+    // Ball panels. Each open panel refreshes itself from a routine on game time (upgrade and detail panel
+    // every 0.5 s, choose-ball panel every 1 s) that ends at the first refresh after its panel closed.
     void BallUpgradePanelUpdate();
+    // Toggles the upgrade panel (other panels close first) and shows the tiles of the unlocked kinds.
     void BallUpgradePanelOpen();
     void BallUpgradePanelClose();
+    // Places the shown tiles in unlock order.
+    void SortBallPanel();
     void BallDetailPanelOpen();
+    void BallDetailPanelClose();
+    // Select the previous or next unlocked kind (wrapping) and refresh the detail panel.
+    void BallDetailPanelLeftButton();
+    void BallDetailPanelRightButton();
+    void BallDetailPanelUpdate();
+    void ChooseBallPanelOpen();
+    void ChooseBallPanelClose();
+    // Fills both offers; with no kind left to unlock there is no offer to fill and nothing changes.
+    void ChooseBallPanelUpdate();
     void ShowLeadershipBestSpeedMark();
     // The speed-level factor g of the ball-prestige price (single precision) and the ball prestiges a speed
     // level makes available (from level 160 the current value stays).
@@ -196,7 +307,21 @@ private:
     void PlayClick();
     engine::Routine TapAreaFunction();
     engine::Routine TipPanelFunction();
+    engine::Routine BallUpgradePanelRefresh();
+    engine::Routine BallDetailPanelRefresh();
+    engine::Routine ChooseBallPanelRefresh();
+    void BallDetailPanelStep(int step);
+    // However the upgrade panel opens (the game core reopens it after an unlock): its refresh routine
+    // (re)starts and the tiles follow the unlocked kinds.
+    void BallUpgradePanelOpened();
+    void BallTilesUpdate();
+    // The window of each bottom tab, in tab order (null while a window is not in the scene).
+    std::array<Window*, kBottomTabs> BottomTabWindows() const;
+    // Moves label i to the screen point of brick i.
+    void PlaceBrickLabel(std::size_t i, const engine::Camera& camera);
 
+    engine::Connection ballUpgradePanelOpened_;
+    std::array<engine::Connection, 2 * kBottomTabs> bottomTabWindowEvents_;
     inline static engine::Ref<UIManager> instance_;
 };
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "progression/SkillsManager.h"
+#include "support/GameSceneFixture.h"
+
 namespace game {
 namespace {
 
@@ -29,6 +32,21 @@ TEST(SkillDataTest, ZeroEntriesAreSkippedAndEnrageStackHasNoValue) {
     EXPECT_DOUBLE_EQ(stackOnly.GetSkillValue(0), 0.0);
 
     EXPECT_EQ(SkillData{}.GetMaxLevel(), 0);
+}
+
+class SkillDataTitleTest : public testsupport::GameSceneFixture {};
+
+TEST_F(SkillDataTitleTest, TheTitleCarriesTheOwnedLevelCountedFromOne) {
+    RunFrames(1);
+    SkillsManager& manager = *SkillsManager::Instance();
+    manager.Load(nullptr);
+    const std::shared_ptr<SkillData> skill = manager.GetSkillByName("Basic speed skill 1");
+    ASSERT_NE(skill, nullptr);
+    EXPECT_EQ(skill->FormatedTitle(), "Basic Speed");
+    manager.PurchasedSkills->AddNewSkill(skill);
+    EXPECT_EQ(skill->FormatedTitle(), "Basic Speed 1");
+    manager.PurchasedSkills->UpdatePurchaseSkill(*skill);
+    EXPECT_EQ(skill->FormatedTitle(), "Basic Speed 2");
 }
 
 }  // namespace

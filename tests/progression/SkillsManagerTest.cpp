@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "core/Main.h"
+#include "engine/LogCapture.h"
+#include "support/GameSceneFixture.h"
 
 namespace game {
 namespace {
@@ -42,8 +48,12 @@ protected:
         decay->PoisonDecay = {0.5, 0.5, 0.5, 0.5, 0.5, 0.5};
         auto sniperCash = Skill("Sniper cash skill", BallTypes::Sniper);
         sniperCash->CashMultiplier = {1.5, 2.5};
-        tree = {splashSize, splashBomb, splashShield, speed, split,
-                chainA,     chainB,     fireChain,    decay, sniperCash};
+        auto demoRage = Skill("Demo enrage skill", BallTypes::Demo);
+        demoRage->EnrageMultiplier = {1.5, 1.75};
+        auto demoStack = Skill("Demo enrage stack skill", BallTypes::Demo);
+        demoStack->EnrageStack = {2, 3};
+        tree = {splashSize, splashBomb, splashShield, speed,      split,    chainA,
+                chainB,     fireChain,  decay,        sniperCash, demoRage, demoStack};
         manager.SkillsList = tree;
     }
 
@@ -64,6 +74,8 @@ TEST_F(SkillsManagerTest, NothingPurchasedGivesEveryNeutralValue) {
     EXPECT_DOUBLE_EQ(manager.GetBallSpeedMultiplier(BallTypes::Poison), 1.0);
     EXPECT_DOUBLE_EQ(manager.GetBallDamageMultiplier(BallTypes::Splash, BrickType::All), 1.0);
     EXPECT_DOUBLE_EQ(manager.GetBallSplashSizeMultiplier(BallTypes::Splash), 1.0);
+    EXPECT_DOUBLE_EQ(manager.GetBallEnrageMultiplier(BallTypes::Demo), 1.0);
+    EXPECT_DOUBLE_EQ(manager.GetBallEnrageStack(BallTypes::Demo), 0.0);
     EXPECT_EQ(manager.GetScatterBallCount(), 2);
     EXPECT_EQ(manager.GetLightningChainSize(BallTypes::Lightning), 3);
     EXPECT_FLOAT_EQ(manager.GetDelay(BallTypes::Any), 0.0f);
@@ -83,6 +95,8 @@ TEST_F(SkillsManagerTest, AggregatesByKind) {
     Buy("Lightning chain size", 0);
     Buy("Lightning speed", 1);
     Buy("Fire spread skill", 1);
+    Buy("Demo enrage skill", 1);
+    Buy("Demo enrage stack skill", -2);  // below 0: reads the first entry
 
     struct Case {
         const char* what;
@@ -102,6 +116,9 @@ TEST_F(SkillsManagerTest, AggregatesByKind) {
         {"chain of Splash", static_cast<double>(manager.GetLightningChainSize(BallTypes::Splash)), 3.0},
         {"delay of Fire", static_cast<double>(manager.GetDelay(BallTypes::Fire)), 3.0},
         {"delay of Lightning", static_cast<double>(manager.GetDelay(BallTypes::Lightning)), 0.0},
+        {"enrage of Demo", manager.GetBallEnrageMultiplier(BallTypes::Demo), 1.75},
+        {"enrage of Poison", manager.GetBallEnrageMultiplier(BallTypes::Poison), 1.0},
+        {"enrage stack of Demo", manager.GetBallEnrageStack(BallTypes::Demo), 2.0},
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(c.actual, c.expected) << c.what;
@@ -136,26 +153,130 @@ TEST_F(SkillsManagerTest, LookupsByNameAndLevelsPastTheLists) {
 
     manager.SetSkillLevel("Unknown skill", 3);
     EXPECT_EQ(manager.GetSkillLevel("Unknown skill"), -1);
+
+    // Owned, but the tree no longer defines it: no decay.
+    manager.SetSkillLevel("Poison decay skill", 0);
+    std::erase_if(manager.SkillsList, [](const auto& skill) { return skill->Name == "Poison decay skill"; });
+    EXPECT_DOUBLE_EQ(manager.GetBallPoisonDecay(), 0.0);
 }
 
-TEST_F(SkillsManagerTest, LoadBindsToTheTreeAndSkipsNamesItLacks) {
-    auto saved = std::make_shared<PurchasedSkills>();
-    saved->List = {Skill("Removed skill", BallTypes::Splash), Skill("Splash time bomb", BallTypes::Splash)};
-    saved->List.front()->SplashSizeMultiplier = {9.0};
-    saved->LevelsList = {0, 1};
-    manager.Load(saved);
+// The manager of the real scene on the shipped tree.
+class SkillsManagerRealTreeTest : public testsupport::GameSceneFixture {
+protected:
+    SkillsManagerRealTreeTest() { RunFrames(1); }
 
-    EXPECT_EQ(manager.PurchasedSkills, saved);
-    EXPECT_EQ(saved->List[0], nullptr);
-    EXPECT_EQ(saved->LevelsList[0], 0);
-    EXPECT_EQ(saved->List[1], tree[1]);
-    EXPECT_FALSE(manager.SkillIsPurchased("Removed skill"));
-    EXPECT_DOUBLE_EQ(manager.GetBallSplashSizeMultiplier(BallTypes::Splash), 1.6);
-    EXPECT_TRUE(manager.FirstSkillAlreadyPurchased());
+    SkillsManager& Manager() { return *SkillsManager::Instance(); }
 
-    manager.Load(nullptr);
-    ASSERT_NE(manager.PurchasedSkills, nullptr);
-    EXPECT_TRUE(manager.PurchasedSkills->List.empty());
+    // A saved record as the loader hands it over: entries that carry only their names (and stale values).
+    static std::shared_ptr<PurchasedSkills> Saved(const std::vector<std::pair<std::string, int>>& levels) {
+        auto saved = std::make_shared<PurchasedSkills>();
+        for (const auto& [name, level] : levels) {
+            auto entry = std::make_shared<SkillData>();
+            entry->Name = name;
+            entry->SplashSizeMultiplier = {9.0};
+            entry->LightningChainSize = {9};
+            saved->List.push_back(entry);
+            saved->LevelsList.push_back(level);
+        }
+        return saved;
+    }
+};
+
+TEST_F(SkillsManagerRealTreeTest, LoadRebindsToTheShippedTreeAndEveryOperationSkipsNamesItLacks) {
+    auto saved = Saved({{"Splash size skill 1", 2},
+                        {"Retired skill", 1},
+                        {"Poison decay skill", 3},
+                        {"Lightning chain size", 1},
+                        {"Sniper cash skill", 0}});
+    Manager().Load(saved);
+
+    EXPECT_EQ(Manager().SkillsList.size(), 54u);
+    EXPECT_EQ(Manager().PurchasedSkills, saved);
+    EXPECT_EQ(saved->List[0], Manager().GetSkillByName("Splash size skill 1"));
+    EXPECT_EQ(saved->List[1], nullptr);
+    EXPECT_EQ(saved->LevelsList[1], 1);
+
+    // Values come from the shipped tree, not from the saved entries.
+    EXPECT_DOUBLE_EQ(Manager().GetBallSplashSizeMultiplier(BallTypes::Splash), 1.3);
+    EXPECT_DOUBLE_EQ(Manager().GetBallPoisonDecay(), 8.0);
+    EXPECT_EQ(Manager().GetLightningChainSize(BallTypes::Lightning), 5);
+    EXPECT_EQ(Manager().GetLightningChainSize(BallTypes::Any), 5);
+    EXPECT_DOUBLE_EQ(Manager().GetBallCashMultiplier(BallTypes::Sniper), 1.5);
+    EXPECT_DOUBLE_EQ(Manager().GetSkillValue("Splash size skill 1", 2), 1.3);
+
+    // The retired entry is invisible to every operation and keeps its level.
+    EXPECT_FALSE(Manager().SkillIsPurchased("Retired skill"));
+    EXPECT_EQ(Manager().GetSkillLevel("Retired skill"), -1);
+    EXPECT_DOUBLE_EQ(Manager().GetSkillValue("Retired skill", 1), 0.0);
+    EXPECT_FALSE(Manager().IsMaxLevelReached("Retired skill"));
+    EXPECT_FALSE(Manager().IsSkillAvailable("Retired skill"));
+    EXPECT_EQ(Manager().GetSkillByName("Retired skill"), nullptr);
+    EXPECT_EQ(Manager().GetSkillSprite("Retired skill"), "");
+    Manager().SetSkillLevel("Retired skill", 4);
+    SkillData retired;
+    retired.Name = "Retired skill";
+    saved->UpdatePurchaseSkill(retired);
+    EXPECT_EQ(saved->LevelsList[1], 1);
+    EXPECT_TRUE(Manager().FirstSkillAlreadyPurchased());
+
+    Manager().Load(Saved({{"Retired skill", 0}}));
+    EXPECT_FALSE(Manager().FirstSkillAlreadyPurchased());
+    EXPECT_DOUBLE_EQ(Manager().GetBallSplashSizeMultiplier(BallTypes::Splash), 1.0);
+    EXPECT_EQ(Manager().GetLightningChainSize(BallTypes::Any), 3);
+
+    Manager().Load(nullptr);
+    ASSERT_NE(Manager().PurchasedSkills, nullptr);
+    EXPECT_TRUE(Manager().PurchasedSkills->List.empty());
+    EXPECT_EQ(Manager().SkillsList.size(), 54u);
+}
+
+TEST_F(SkillsManagerRealTreeTest, LoadRepairsNegativeLevelsAndANegativeZeroBalance) {
+    GetMain().SkillPointsDouble = -0.0;
+    engine::LogCapture log;
+    auto saved = Saved({{"Basic speed skill 1", -3}});
+    saved->LevelsList.push_back(2);  // one level too many: dropped
+    Manager().Load(saved);
+
+    EXPECT_FALSE(std::signbit(GetMain().SkillPointsDouble));
+    EXPECT_EQ(saved->LevelsList, std::vector<int>{0});
+    EXPECT_EQ(Manager().GetSkillLevel("Basic speed skill 1"), 0);
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning,
+                                  "Saved skill \"Basic speed skill 1\" had the level -3"),
+              1);
+}
+
+TEST_F(SkillsManagerRealTreeTest, PrerequisitesMaximumLevelsAndLevelsPastTheLists) {
+    Manager().Load(nullptr);
+    PurchasedSkills& purchased = *Manager().PurchasedSkills;
+    EXPECT_TRUE(Manager().IsSkillAvailable("Basic speed skill 1"));  // a root
+    EXPECT_FALSE(
+        Manager().IsSkillAvailable("Basic friend bonus"));  // needs "Basic damage skill 1" at level 2
+    EXPECT_FALSE(Manager().IsSkillAvailable("No such skill"));
+
+    purchased.AddNewSkill(Manager().GetSkillByName("Basic speed skill 1"));
+    purchased.AddNewSkill(Manager().GetSkillByName("Basic damage skill 1"));
+    purchased.UpdatePurchaseSkill(*Manager().GetSkillByName("Basic damage skill 1"));
+    EXPECT_FALSE(Manager().IsSkillAvailable("Basic friend bonus"));
+    purchased.UpdatePurchaseSkill(*Manager().GetSkillByName("Basic damage skill 1"));
+    EXPECT_TRUE(Manager().IsSkillAvailable("Basic friend bonus"));
+
+    // "Basic speed skill 1" has five levels, 1.05 to 1.25.
+    const struct {
+        int level;
+        bool max;
+        double valueAtLevel;
+        double speed;
+    } cases[] = {{3, false, 1.2, 1.2}, {4, true, 1.25, 1.25}, {7, true, 0.0, 1.25}};
+    for (const auto& c : cases) {
+        Manager().SetSkillLevel("Basic speed skill 1", c.level);
+        EXPECT_EQ(Manager().IsMaxLevelReached("Basic speed skill 1"), c.max) << "level " << c.level;
+        EXPECT_DOUBLE_EQ(Manager().GetSkillValue("Basic speed skill 1", c.level), c.valueAtLevel)
+            << "level " << c.level;
+        EXPECT_DOUBLE_EQ(Manager().GetBallSpeedMultiplier(BallTypes::Basic), c.speed) << "level " << c.level;
+    }
+    EXPECT_DOUBLE_EQ(Manager().GetBallDamageMultiplier(BallTypes::Basic, BrickType::All), 1.6);
+    EXPECT_DOUBLE_EQ(Manager().GetBallDamageMultiplier(BallTypes::Basic, BrickType::Shield), 1.0);
+    EXPECT_EQ(Manager().GetSkillSprite("Basic speed skill 1"), "ball/0/0");
 }
 
 }  // namespace

@@ -1,51 +1,27 @@
-// FloatWindow: a window that slides in from the left when it opens (0.3 s, out-cubic, snapped to whole
-// units) and out to the right when it closes (0.3 s, in-cubic), then hides its canvas. The rest position is
-// the anchored position it had at creation; off-screen is 2 x the screen width in pixels to either side of
-// the anchors. Slides run on unscaled (interface) time, so a panel opened while the game is frozen still
-// comes in. With the interface-animation option off it opens at its rest position and closes at once.
-// A scene component on the window's root object, next to its canvas and rect transform.
+// FloatWindow: a window that slides in from the left when it opens (0.3 s) and out to the right when it
+// closes (0.3 s), then hides its canvas (see SlidingWindow). Off-screen is 2 x the screen width in pixels to
+// either side of the anchors. A scene component on the window's root object, next to its canvas and rect
+// transform.
 #pragma once
 
-#include "engine/Sequence.h"
-#include "engine/Vector2.h"
-#include "ui/Window.h"
-
-namespace engine {
-class RectTransform;
-}
+#include "ui/SlidingWindow.h"
 
 namespace game {
 
-class FloatWindow : public engine::ComponentOf<FloatWindow, Window> {
+class FloatWindow : public engine::ComponentOf<FloatWindow, SlidingWindow> {
 public:
     static constexpr float kOpenSeconds = 0.3f;
     static constexpr float kCloseSeconds = 0.3f;
     // Off-screen distance in screen widths.
     static constexpr float kOffScreenScreens = 2.0f;
 
-    FloatWindow() = default;
-    // A copy starts without a running slide and takes its own rect transform and rest position.
-    FloatWindow(const FloatWindow& other) : engine::ComponentOf<FloatWindow, Window>(other) {}
-
-    // A running slide (a close still under way) is stopped first, on both paths, so its callback can never
-    // hide a window that is open again.
-    using Window::Close;
-    using Window::Open;
-    void Open(bool animate) override;
-    void Close(bool animate) override;
-
-    // Stops a running slide without completing it (its callback does not run).
-    void ClearAnimation();
-
 protected:
-    void Awake() override;
+    Slide GetSlide() const override { return {Axis::Horizontal, kOpenSeconds, kCloseSeconds}; }
+    float OpenFrom() const override { return -OffScreenX(); }
+    float CloseTo() const override { return OffScreenX(); }
 
 private:
     float OffScreenX() const;
-
-    engine::RectTransform* _rectTransform = nullptr;
-    engine::Sequence _animSequence;
-    engine::Vector2 _defaultPosition;
 };
 
 }  // namespace game

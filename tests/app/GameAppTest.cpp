@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "engine/FileSystem.h"
 #include "engine/LogCapture.h"
 #include "support/StoredPngReader.h"
@@ -34,15 +32,7 @@ TEST(GameAppTest, AHeadlessRunKeepsItsFilesAndRendersAScreenshot) {
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width, 540);
     EXPECT_EQ(image->height, 1170);
-    std::set<std::uint32_t> colours;
-    for (int y = 0; y < image->height; y += 7) {
-        for (int x = 0; x < image->width; x += 7) {
-            const std::uint8_t* pixel = image->Pixel(x, y);
-            colours.insert(static_cast<std::uint32_t>(pixel[0]) << 16 |
-                           static_cast<std::uint32_t>(pixel[1]) << 8 | pixel[2]);
-        }
-    }
-    EXPECT_GT(colours.size(), 4u);
+    EXPECT_GT(image->DistinctColours(7), 4u);
 }
 
 }  // namespace

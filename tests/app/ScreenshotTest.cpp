@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <set>
 
 #include "core/Main.h"
 #include "engine/DrawList.h"
@@ -52,15 +51,7 @@ TEST_F(ScreenshotTest, TheOpenBallUpgradePanelIsDrawnOverThePlayfield) {
     ASSERT_EQ(image->width, 540);
     ASSERT_EQ(image->height, 1170);
 
-    std::set<std::uint32_t> colours;
-    for (int y = 0; y < image->height; y += 7) {
-        for (int x = 0; x < image->width; x += 7) {
-            const std::uint8_t* pixel = image->Pixel(x, y);
-            colours.insert(static_cast<std::uint32_t>(pixel[0]) << 16 |
-                           static_cast<std::uint32_t>(pixel[1]) << 8 | pixel[2]);
-        }
-    }
-    EXPECT_GT(colours.size(), 4u);
+    EXPECT_GT(image->DistinctColours(7), 4u);
 
     // Points on the panel's background: the left margin beside the rows and the empty stretch of the
     // column-caption line above the rows' names (canvas scale 0.5 at this window size).

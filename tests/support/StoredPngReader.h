@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -26,6 +27,19 @@ struct DecodedPng {
         return rgba.data() +
                (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) *
                    4;
+    }
+
+    // How many different colours a grid of every `step`-th pixel shows: a blank frame shows one or two.
+    std::size_t DistinctColours(int step) const {
+        std::set<std::uint32_t> colours;
+        for (int y = 0; y < height; y += step) {
+            for (int x = 0; x < width; x += step) {
+                const std::uint8_t* pixel = Pixel(x, y);
+                colours.insert(static_cast<std::uint32_t>(pixel[0]) << 16 |
+                               static_cast<std::uint32_t>(pixel[1]) << 8 | pixel[2]);
+            }
+        }
+        return colours.size();
     }
 };
 

@@ -57,6 +57,17 @@ public:
     // Card copies bought in the whole game; saved.
     int cardsBoughtTotal = 0;
 
+    // Active card slots: how many are open (at least 1), which hold a card and which card; saved.
+    static constexpr std::size_t kSlotCount = 15;
+    int slotsUnlocked = 1;
+    std::array<bool, kSlotCount> slotCardAssignedBool{};
+    std::array<int, kSlotCount> slotCardInt{};
+    // The card panel's introduction bonus was claimed, how often the panel was opened, and whether the
+    // tap-and-hold tip was shown; saved.
+    bool cardFirstOpenBool = false;
+    int cardPanelOpenCount = 0;
+    bool cardTapAndHoldTip = false;
+
     // Once per destroyed brick: while rage mode is off and card 27 is active, adds one charge and shows
     // charge / 5000 on the red bar.
     void RageBatteryAddCharge();

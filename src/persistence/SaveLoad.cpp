@@ -220,7 +220,14 @@ void SaveLoad::Reset() {
         cards->cardUnlocked[card] = false;
         cards->cardActive[card] = false;
     }
+    for (std::size_t slot = 0; slot < cards->slotCardAssignedBool.size(); ++slot) {
+        cards->slotCardAssignedBool[slot] = false;
+        cards->slotCardInt[slot] = 0;
+    }
+    cards->cardFirstOpenBool = false;
     cards->ballSpecializationInt = 0;
+    cards->cardPanelOpenCount = 0;
+    cards->slotsUnlocked = 1;
     cards->cardsBoughtTotal = 0;
 
     prestige->prestigeRewardsUnlocked = 0;

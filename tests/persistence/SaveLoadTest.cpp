@@ -109,6 +109,11 @@ protected:
         main.cards->cardLevel[5] = 3;
         main.cards->cardActive[5] = true;
         main.cards->cardsBoughtTotal = 8;
+        main.cards->slotsUnlocked = 4;
+        main.cards->slotCardAssignedBool[2] = true;
+        main.cards->slotCardInt[2] = 5;
+        main.cards->cardFirstOpenBool = true;
+        main.cards->cardPanelOpenCount = 9;
         main.challenge->resourceBadges[1] = 5;
         main.tournamentManager->myRank = 12;
         main.tournamentManager->tournamentID = "t-1";
@@ -334,6 +339,11 @@ TEST_F(SaveLoadTest, ResetClearsTheLifetimeStateAndStartsAgainWithOneBasicBall) 
     EXPECT_EQ(main.cards->cardLevel[5], 0);
     EXPECT_FALSE(main.cards->cardActive[5]);
     EXPECT_EQ(main.cards->cardsBoughtTotal, 0);
+    EXPECT_EQ(main.cards->slotsUnlocked, 1);
+    EXPECT_FALSE(main.cards->slotCardAssignedBool[2]);
+    EXPECT_EQ(main.cards->slotCardInt[2], 0);
+    EXPECT_FALSE(main.cards->cardFirstOpenBool);
+    EXPECT_EQ(main.cards->cardPanelOpenCount, 0);
     EXPECT_EQ(main.challenge->resourceBadges[1], 0);
     EXPECT_FALSE(main.uiManager->sciNotationBool);
     EXPECT_FALSE(main.sounds->soundMutedBool);

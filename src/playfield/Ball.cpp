@@ -74,14 +74,6 @@ float CardColumn(const std::array<float, N>& row, int column, std::size_t card) 
     return row[static_cast<std::size_t>(column)];
 }
 
-float CardBenefit(const Cards& cards, std::size_t card) {
-    return CardColumn(cards.cardBenefit[card], cards.cardLevel[card], card);
-}
-
-float CardMastery(const Cards& cards, std::size_t card) {
-    return CardColumn(cards.masteryBenefitValue[card], cards.cardMasteryLevel[card], card);
-}
-
 engine::Vector2 Planar(const engine::Vector3& v) {
     return {v.x, v.y};
 }
@@ -251,8 +243,8 @@ double Ball::FireTimeBomb() {
         friendBonusMarked && Owns("Basic friend bonus") ? SkillValue("Basic friend bonus") : 1.0;
     double bombPower = power * friendFactor * SkillValue("Splash time bomb");
     if (cards->cardActive[kTimeBombCard]) {
-        bombPower *= CardBenefit(*cards, kTimeBombCard);
-        bombPower *= CardMastery(*cards, kTimeBombCard);
+        bombPower *= cards->Benefit(kTimeBombCard);
+        bombPower *= cards->Mastery(kTimeBombCard);
         missions->AddMissionProgress(kTimeBombMission, power);
         pass->AddPassMissionProgress(kTimeBombPassMission, power);
     }
@@ -262,7 +254,7 @@ double Ball::FireTimeBomb() {
             CardColumn(cards->cardSplashRadiusBenefitSplashDamage, splashCardLevel - 6, kSplashRadiusCard);
     }
     if (cards->cardActive[kSplashRadiusCard]) {
-        bombPower *= CardMastery(*cards, kSplashRadiusCard);
+        bombPower *= cards->Mastery(kSplashRadiusCard);
     }
     // The bomb object is handed its references and power once the skill effect objects exist.
     if (BombTimeAoE != nullptr) {
@@ -324,7 +316,7 @@ void Ball::AreaEffects(unsigned int stageAtHit) {
         assert(cards != nullptr);
         const float multiplier = SplashSizeMultiplier(kSword);
         const float radius = cards->cardActive[kSplashRadiusCard]
-                                 ? CardBenefit(*cards, kSplashRadiusCard) + multiplier - 1.0f
+                                 ? cards->Benefit(kSplashRadiusCard) + multiplier - 1.0f
                                  : multiplier;
         if (radius > 1.0f && Owns("Sword splash damage")) {
             for (int target : BricksInCircle(radius)) {

@@ -19,6 +19,10 @@ void Cards::RageBatteryAddCharge() {
     }
 }
 
+void Cards::CardDetailPanelOpen() {
+    cardDetailPanelOpenBool = true;
+}
+
 namespace {
 
 // The column of a per-level table that level stands for, clamped into the table.

@@ -11,8 +11,9 @@
 #include "engine/Component.h"
 
 namespace engine {
+class GameObject;
 class Image;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -67,6 +68,16 @@ public:
     bool cardFirstOpenBool = false;
     int cardPanelOpenCount = 0;
     bool cardTapAndHoldTip = false;
+
+    // Per card: the catalogue holds its definition (set by the card catalogue; not saved).
+    std::array<bool, kCardCount> cardCodeComplete{};
+    // The card detail panel is open.
+    bool cardDetailPanelOpenBool = false;
+    // The card panel's hint that a long press opens a card's detail (scene).
+    engine::GameObject* tapAndHoldTextObject = nullptr;
+
+    // Opens the detail of card IntSelect::cardInt. The detail window itself comes with the card panels.
+    void CardDetailPanelOpen();
 
     // Once per destroyed brick: while rage mode is off and card 27 is active, adds one charge and shows
     // charge / 5000 on the red bar.

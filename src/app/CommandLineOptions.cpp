@@ -31,16 +31,31 @@ std::optional<std::uint32_t> ParseSeed(const std::string& text) {
 
 const char* CommandLineOptions::Usage() {
     return "Usage: quarrex [options]\n"
+           "       quarrex save dump FILE\n"
            "  --headless           run without a window, as fast as the machine allows\n"
            "  --seconds N          with --headless: run N seconds of game time, print a summary and exit\n"
            "  --screenshot FILE    render the last frame to a PNG file\n"
            "  --data-dir DIR       keep saves, settings, the log and service data in DIR\n"
            "  --seed N             seed the game's random source (0 to 4294967295)\n"
-           "  --help               print this text\n";
+           "  --help               print this text\n"
+           "  save dump FILE       print the contents of a save file as JSON and exit\n";
 }
 
 CommandLineOptions::Result CommandLineOptions::Parse(const std::vector<std::string>& arguments) {
     CommandLineOptions options;
+    if (!arguments.empty() && arguments[0] == "save") {
+        if (arguments.size() < 2 || arguments[1] != "dump") {
+            return {std::nullopt, "The save command is: quarrex save dump FILE."};
+        }
+        if (arguments.size() < 3 || arguments[2].empty()) {
+            return {std::nullopt, "save dump needs the save file to print."};
+        }
+        if (arguments.size() > 3) {
+            return {std::nullopt, "Unexpected argument " + arguments[3] + " after save dump FILE."};
+        }
+        options.saveDumpPath = arguments[2];
+        return {options, {}};
+    }
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const bool hasValue = i + 1 < arguments.size();

@@ -16,6 +16,8 @@ struct CommandLineOptions {
     std::optional<std::string> dataDir;
     std::optional<std::uint32_t> seed;
     bool showHelp = false;
+    // `quarrex save dump FILE`: print the save file as JSON and exit.
+    std::optional<std::string> saveDumpPath;
 
     struct Result;
     static Result Parse(const std::vector<std::string>& arguments);

@@ -1,12 +1,15 @@
 #include "app/GameApp.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/ActiveScene.h"
 #include "core/Main.h"
@@ -14,6 +17,7 @@
 #include "engine/DataFolder.h"
 #include "engine/DrawList.h"
 #include "engine/Engine.h"
+#include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/ManualClock.h"
 #include "engine/NumberFormat.h"
@@ -25,6 +29,8 @@
 #include "engine/Settings.h"
 #include "engine/SystemClock.h"
 #include "engine/TimeSpan.h"
+#include "persistence/NrbfJson.h"
+#include "persistence/NrbfReader.h"
 #include "scene/GameScene.h"
 #include "scene/OutsideServices.h"
 
@@ -72,7 +78,34 @@ std::string Summary(engine::Engine& engine, double wallSeconds) {
 
 }  // namespace
 
+int GameApp::DumpSave(const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
+    const auto fail = [&](const std::string& why) {
+        err << "cannot read save file " << file.string() << ": " << why << '\n';
+        return 1;
+    };
+    if (!engine::FileSystem::Exists(file)) {
+        return fail("there is no such file");
+    }
+    const std::optional<std::vector<std::uint8_t>> bytes = engine::FileSystem::ReadAllBytes(file);
+    if (!bytes) {
+        return fail("the file cannot be read");
+    }
+    const NrbfReadResult read = NrbfReader::Read(*bytes);
+    if (!read.graph) {
+        return fail(read.error);
+    }
+    const NrbfJsonResult view = NrbfJson::FromGraph(*read.graph);
+    if (!view.json) {
+        return fail(view.error);
+    }
+    out << view.json->dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    return out ? 0 : 1;
+}
+
 int GameApp::Run() {
+    if (options_.saveDumpPath) {
+        return DumpSave(*options_.saveDumpPath, std::cout, std::cerr);
+    }
     const std::optional<engine::DataFolder> dataFolder = engine::DataFolder::Resolve(options_.dataDir);
     std::optional<std::filesystem::path> dataRoot;
     std::unique_ptr<engine::Settings> settings;

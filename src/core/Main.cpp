@@ -14,6 +14,7 @@
 #include "persistence/SaveLoad.h"
 #include "playfield/Ball.h"
 #include "services/Ads.h"
+#include "ui/DebugConsole.h"
 #include "ui/Sounds.h"
 
 namespace game {
@@ -69,6 +70,12 @@ void Main::Awake() {
 }
 
 void Main::AfterLoad() {}
+
+void Main::DebugConsoleStart() {
+    if (debugConsole != nullptr) {
+        debugConsole->Open();
+    }
+}
 
 void Main::UpdateTrails() {
     for (std::size_t slot = 0; slot < kFirstFireSlot && slot < ballTR.size(); ++slot) {

@@ -42,6 +42,7 @@ class Boosts;
 class BrickAnimation;
 class BugsFix;
 class Cards;
+class DebugConsole;
 class ChainLightning;
 class Challenge;
 class DailyGift;
@@ -121,6 +122,8 @@ public:
     engine::Routine BallSpeedCheckerFunction();
     // Ball trails and fire particles follow trailEffectsActive (the options panel's trail switch).
     void UpdateTrails();
+    // Opens the in-game debug console (no game operation calls it; a key does too).
+    void DebugConsoleStart();
     // Ball pool and purchase.
     // Pool ranges: Pierce balls take slots 460-499, Fire balls 500-549, every other kind (the internal
     // kinds 17-19 included) 0-459.
@@ -302,16 +305,36 @@ public:
     // resume computes the offline earnings and cancels the reminders, except the first one after the save
     // manager was created (the load covered it). The ad client is told of both.
     void OnApplicationPause(bool pause) override;
-    // Offline earnings: the time cap and the calculation. They follow with the offline earnings.
-    void CalculateMaxIdleTime() {}
-    void IdleCalcs() {}
-    // The tips and rating-prompt checker. It follows with the help and tips schedule.
-    engine::Routine HelpChecker() { co_return; }
-    // Fire and poison over time. They follow with the fire and poison rules.
-    engine::Routine BrickFireDamage() { co_return; }
-    engine::Routine BrickFireSpawnToNearest() { co_return; }
-    engine::Routine BrickPoisonDamage() { co_return; }
-    engine::Routine BrickPoisonSpawnToNearest() { co_return; }
+    // Offline earnings.
+    // maxIdleTime: two hours plus badge 5's minutes (single precision).
+    void CalculateMaxIdleTime();
+    // The earnings for the time since oldDate (device local time): a clock that went back counts as no
+    // absence (and twice in one tournament retires the player), the time is capped at maxIdleTime, the
+    // cash owed grows by idleCashPerSec per second, badge 14 adds levels at once (capped by badge 18), and
+    // the cash is paid at once for up to 120 s away or held for the offline-earnings window. oldDate is
+    // not moved.
+    void IdleCalcs();
+    // The window's claim button: pays and counts the cash owed, then closes the window.
+    void IdleCashClaim();
+    // The tips, the ad-boost button, the starter-pack icon and the rating prompt: one check 2 s after the
+    // start and then every 4 s of game time, for the life of the scene. Started by kHelpCheckerRoutine.
+    engine::Routine HelpChecker();
+    // One check of HelpChecker.
+    void HelpCheck();
+    // Fire and poison over time, in scaled game time; Initialization starts them in this order and they run
+    // until Main's routines stop. Their damage is caused by no ball (kind -1 for BrickDestroy).
+    // Every 1 s (first after 1 s): each burning brick with hit points left, active or not, takes half the
+    // Fire kind's power, raised on a poisoned brick by the Poison kind's power and cards 9 and 16.
+    engine::Routine BrickFireDamage();
+    // Every "fire delay" seconds (the Fire skills' delays, read once at the start; none: no spread), each
+    // burning brick sets its nearest active non-gem brick that is not yet burning on fire.
+    engine::Routine BrickFireSpawnToNearest();
+    // Every 1 s (first after 1 s): each poisoned brick with hit points left loses the "Poison decay skill"
+    // share of its full hit points.
+    engine::Routine BrickPoisonDamage();
+    // Every PoisonSpread seconds (the "Poison poison spread" value while it is owned), each poisoned brick
+    // poisons its nearest active non-gem brick that is not yet poisoned; only while the skill is owned.
+    engine::Routine BrickPoisonSpawnToNearest();
 
     // Scene references (scene-supplied, never reassigned).
     UIManager* uiManager = nullptr;
@@ -340,6 +363,7 @@ public:
     std::vector<Ball*> ball;      // same index as ballObject
     ShowVisualEffects* showVisualEffects = nullptr;
     BugsFix* bugsFix = nullptr;
+    DebugConsole* debugConsole = nullptr;
     SelectBallsSkin* selectBallsSkin = nullptr;
     PowerMap* powerMap = nullptr;
 

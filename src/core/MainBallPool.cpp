@@ -27,6 +27,7 @@
 #include "goals/Pass.h"
 #include "playfield/Ball.h"
 #include "playfield/BallData.h"
+#include "playfield/SelectBallsSkin.h"
 #include "progression/FriendBonusPanel.h"
 #include "progression/SkillsManager.h"
 #include "ui/IntSelect.h"
@@ -200,8 +201,9 @@ void Main::NewBall(bool Ticket) {
         slotBall.StopEnrage();
 
         if (kind <= kLastSkinnedKind) {
-            // The kind's first skin, until the chosen skins come with the skin selection.
-            ballSR[slot]->sprite = "ball/" + std::to_string(kind) + "/0";
+            if (selectBallsSkin != nullptr) {
+                ballSR[slot]->sprite = selectBallsSkin->GetSkin(kind);
+            }
         } else if (kind == kMegaCashBall) {
             ballSR[slot]->sprite = megaCashBallSprite;
             object.GetTransform().SetLocalRotationZ(kMegaCashBallTurn);

@@ -32,6 +32,7 @@
 #include "persistence/SaveLoad.h"
 #include "playfield/Ball.h"
 #include "playfield/BallData.h"
+#include "playfield/SelectBallsSkin.h"
 #include "playfield/Stages.h"
 #include "progression/Prestige.h"
 #include "services/Ads.h"
@@ -319,9 +320,8 @@ void Main::Initialization() {
     }
     if (!specialisedInRange || !ballData->IsBallUnlocked(specialised)) {
         cards->ballSpecializationInt = kBasicKind;
-        if (cards->topIconBallSpecializationImage != nullptr) {
-            // The Basic ball's first skin, until the chosen skins come with the skin selection.
-            cards->topIconBallSpecializationImage->sprite = "ball/0/0";
+        if (cards->topIconBallSpecializationImage != nullptr && selectBallsSkin != nullptr) {
+            cards->topIconBallSpecializationImage->sprite = selectBallsSkin->GetSkin(kBasicKind);
         }
     }
 
@@ -431,6 +431,9 @@ void Main::OnApplicationPause(bool pause) {
     if (pause) {
         oldDate = GetEngine().GetClock().Now();
         engine::Log::Info("Saving old date = " + oldDate.ToString());
+        if (SaveLoad* manager = saveLoad != nullptr ? saveLoad : SaveLoad::Instance()) {
+            manager->Save(false);
+        }
         if (notifications != nullptr) {
             notifications->NewPushNotificationScheduled();
         }

@@ -35,7 +35,18 @@ class Engine;
 class GameObject;
 class LongPress;
 
-enum class KeyCode { Escape, Return, Space, Backspace, Tab, UpArrow, DownArrow, LeftArrow, RightArrow };
+enum class KeyCode {
+    Escape,
+    Return,
+    Space,
+    Backspace,
+    Tab,
+    UpArrow,
+    DownArrow,
+    LeftArrow,
+    RightArrow,
+    BackQuote,
+};
 
 class Input {
 public:
@@ -75,7 +86,7 @@ public:
     Event<Vector3> onPlayfieldClick;
 
 private:
-    static constexpr std::size_t kKeyCount = 9;
+    static constexpr std::size_t kKeyCount = 10;
     static constexpr std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
 
     struct RawEvent {

@@ -19,6 +19,9 @@ struct LogState {
     std::FILE* file = nullptr;
     bool stderrOnlyNoticeGiven = false;
     std::vector<LogCapture*> captures;
+    // A ring of the last kRecentLines lines; `written` counts every line.
+    std::vector<LogLine> recent;
+    std::uint64_t written = 0;
 };
 
 LogState& State() {
@@ -66,6 +69,12 @@ void Log::Write(LogLevel level, std::string_view text) {
     for (LogCapture* capture : state.captures) {
         capture->Record(level, text);
     }
+    if (state.recent.size() < kRecentLines) {
+        state.recent.push_back({level, std::string(text)});
+    } else {
+        state.recent[state.written % kRecentLines] = {level, std::string(text)};
+    }
+    ++state.written;
     if (!StderrSilenced(state)) {
         if (state.file == nullptr && !state.stderrOnlyNoticeGiven) {
             state.stderrOnlyNoticeGiven = true;
@@ -77,6 +86,26 @@ void Log::Write(LogLevel level, std::string_view text) {
         std::fputs(line.c_str(), state.file);
         std::fflush(state.file);
     }
+}
+
+std::vector<LogLine> Log::RecentLines() {
+    LogState& state = State();
+    const std::lock_guard lock(state.mutex);
+    if (state.recent.size() < kRecentLines) {
+        return state.recent;
+    }
+    const std::size_t oldest = state.written % kRecentLines;
+    std::vector<LogLine> lines(state.recent.begin() + static_cast<std::ptrdiff_t>(oldest),
+                               state.recent.end());
+    lines.insert(lines.end(), state.recent.begin(),
+                 state.recent.begin() + static_cast<std::ptrdiff_t>(oldest));
+    return lines;
+}
+
+std::uint64_t Log::LinesWritten() {
+    LogState& state = State();
+    const std::lock_guard lock(state.mutex);
+    return state.written;
 }
 
 bool Log::OpenFile(const std::filesystem::path& folder) {

@@ -3,12 +3,16 @@
 // static functions (it is the engine's single-instance accessor); safe to call from any thread. Each
 // written line starts with the device's local time to the millisecond and the level:
 //   2024-05-01 10:00:00.000 [warning] Cash went negative
-// A LogCapture (tests) sees every line, with the exact text, while it lives.
+// A LogCapture (tests) sees every line, with the exact text, while it lives. The last kRecentLines lines are
+// kept in memory for the in-game console.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -34,6 +38,12 @@ public:
     // be opened the log says so once on stderr, goes on with stderr only, and this returns false.
     static bool OpenFile(const std::filesystem::path& folder);
     static void CloseFile();
+
+    // The most recent lines, oldest first (at most kRecentLines), and how many lines were ever written (a
+    // reader compares it to see whether anything is new).
+    static std::vector<LogLine> RecentLines();
+    static std::uint64_t LinesWritten();
+    static constexpr std::size_t kRecentLines = 200;
 
     static constexpr std::string_view kFileName = "quarrex.log";
     static std::string_view LevelName(LogLevel level);

@@ -63,6 +63,9 @@ bool ToKeyCode(SDL_Keycode key, KeyCode& code) {
         case SDLK_RIGHT:
             code = KeyCode::RightArrow;
             return true;
+        case SDLK_BACKQUOTE:
+            code = KeyCode::BackQuote;
+            return true;
         default:
             return false;
     }

@@ -564,6 +564,41 @@ bool BuildInterface(std::string_view name, const ScreenRect& rect, Mesh& m) {
     return true;
 }
 
+// The skill effects, drawn light so that the renderer's tint gives their colour.
+bool BuildEffect(std::string_view name, const ScreenRect& rect, Mesh& m) {
+    const Frame f{rect};
+    const Vector2 center = rect.Center();
+    if (name == "arrow") {
+        // Pointing up the rect: head, shaft and fletching.
+        Polygon(f, {{0.50f, 0.0f}, {0.95f, 0.28f}, {0.05f, 0.28f}}, Color::White(), m);
+        m.AddRect(f.Sub(0.40f, 0.26f, 0.20f, 0.60f).rect, Color::White());
+        Polygon(f, {{0.40f, 0.78f}, {0.40f, 1.0f}, {0.05f, 1.0f}}, Color::White(), m);
+        Polygon(f, {{0.60f, 0.78f}, {0.95f, 1.0f}, {0.60f, 1.0f}}, Color::White(), m);
+    } else if (name == "timebomb") {
+        // A blast disc with a bright rim.
+        m.AddCircle(center, f.Size() * 0.5f, Color(1.0f, 1.0f, 1.0f, 0.35f));
+        m.AddRing(center, f.Size() * 0.48f, f.Size() * 0.04f, Color::White());
+    } else if (name == "ember") {
+        // Glowing floor with three flame tongues.
+        m.AddRoundedRect(rect, f.Size() * 0.2f, Color(1.0f, 1.0f, 1.0f, 0.45f));
+        for (const float u : {0.25f, 0.5f, 0.75f}) {
+            Polygon(f, {{u, 0.15f}, {u + 0.12f, 0.85f}, {u - 0.12f, 0.85f}}, kFlameYellow, m);
+        }
+    } else if (name == "friendmark") {
+        // A ring around the ball with four small hearts of light.
+        m.AddRing(center, f.Size() * 0.46f, f.Size() * 0.06f, Color::White());
+        for (const auto& [u, v] : {std::pair{0.5f, 0.04f}, {0.96f, 0.5f}, {0.5f, 0.96f}, {0.04f, 0.5f}}) {
+            Disc(f, u, v, 0.06f, Color::White(), m);
+        }
+    } else if (name == "enrage") {
+        // A spiked halo.
+        Star(center, f.Size() * 0.5f, f.Size() * 0.36f, 12, 0.0f, Color(1.0f, 1.0f, 1.0f, 0.6f), m);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // Direction at a clockwise angle from 12 o'clock, on screen (y down).
 Vector2 ClockDirection(float radians) {
     return {std::sin(radians), -std::cos(radians)};
@@ -599,6 +634,9 @@ bool SpriteArt::Build(std::string_view spriteId, const ScreenRect& rect, Mesh& m
     }
     if (parts.size() == 2 && parts[0] == "ui") {
         return BuildInterface(parts[1], rect, mesh);
+    }
+    if (parts.size() == 2 && parts[0] == "effect") {
+        return BuildEffect(parts[1], rect, mesh);
     }
     return false;
 }

@@ -22,6 +22,9 @@
 //                                 tick
 //   "ui/panel", "ui/button", "ui/slot", "ui/bar"
 //                                 interface frames in light greys, meant to be tinted by the image colour
+//   "effect/arrow", "effect/timebomb", "effect/ember", "effect/friendmark", "effect/enrage"
+//                                 skill effects (sniper arrow, time-bomb area, ember, friend-bonus mark,
+//                                 enrage halo), light, meant to be tinted by the sprite colour
 // Any other id draws a magenta and black checker and logs "Unknown sprite id: <id>" once per id.
 #pragma once
 

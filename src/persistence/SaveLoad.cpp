@@ -29,7 +29,10 @@
 #include "goals/Pass.h"
 #include "online/BackendMisc.h"
 #include "online/TournamentManager.h"
+#include "persistence/LocalDataManager.h"
 #include "playfield/BallData.h"
+#include "playfield/SelectBallsSkin.h"
+#include "playfield/StageLayouts.h"
 #include "playfield/Stages.h"
 #include "progression/PowerMap.h"
 #include "progression/Prestige.h"
@@ -77,6 +80,11 @@ std::string NewDeviceIdentifier() {
 
 void SaveLoad::Awake() {
     StopAllRoutines();
+    localDataManager = GetComponent<LocalDataManager>();
+    if (localDataManager == nullptr) {
+        // A scene without save files: every file reads as missing and nothing is written.
+        localDataManager = &GetGameObject().AddComponent<LocalDataManager>();
+    }
     GetEngine().GetTime().SetTargetFrameRate(kTargetFrameRate);
     idleCalcFromSaveLoadBool = true;
     if (notifications != nullptr) {
@@ -87,6 +95,7 @@ void SaveLoad::Awake() {
             engine::Log::Error(std::string("Error initializing notifications. ") + error.what());
         }
     }
+    localDataManager->Init();
 }
 
 void SaveLoad::Start() {
@@ -100,6 +109,7 @@ void SaveLoad::Start() {
         skillsManager.GetSkillLevel(kDemoEnrageStackSkill) != 0) {
         skillsManager.SetSkillLevel(kDemoEnrageStackSkill, 0);
     }
+    StartRoutine(kAutoSaveRoutine, AutoSaveFunction());
 
     CalculatePercentageDamage* damageShares = CalculatePercentageDamage::CalculatePercentageDamageInstance();
     assert(damageShares != nullptr && "the scene needs its CalculatePercentageDamage");
@@ -108,12 +118,6 @@ void SaveLoad::Start() {
 
 void SaveLoad::Update() {
     timeSinceLastSave += GetEngine().GetTime().DeltaTime();
-}
-
-void SaveLoad::Load() {
-    engine::Log::Info("Starting loading save file");
-    engine::Log::Info("------------- BACKUP NOT EXIST! RESET!");
-    Reset();
 }
 
 void SaveLoad::ResetCommon() {
@@ -357,6 +361,12 @@ void SaveLoad::Reset() {
     missions->UnlockMissionsOfWeek.fill(false);
     missions->ReceivedMissions.clear();
 
+    if (SelectBallsSkin* skins = main->selectBallsSkin) {
+        for (int kind = 0; kind < static_cast<int>(SelectBallsSkin::kKinds); ++kind) {
+            skins->GetBallSkinsUnlocked(kind)[0] = true;
+        }
+    }
+
     main->devideIdentifier = DeviceIdentifier();
 
     prestige->PrestigeInitialization();
@@ -393,7 +403,14 @@ void SaveLoad::Prestige() {
     ResetCommon();
 }
 
-void SaveLoad::CompareBackup() {}
+void SaveLoad::LoadStage(int index) {
+    if (!StageLayouts::IsLayout(index)) {
+        engine::Log::Warning("There is no stage " + std::to_string(index) + " to load");
+        return;
+    }
+    stages->stageSelectInt = index;
+    stages->Initialization();
+}
 
 std::string SaveLoad::DeviceIdentifier() {
     engine::Settings& settings = GetEngine().GetSettings();
@@ -422,7 +439,7 @@ void SaveLoad::AfterLoad() {
     });
 }
 
-void SaveLoad::AfterBackendLogin() {}
+// AfterBackendLogin: with the cloud check, in SaveLoadCloud.cpp.
 
 engine::Routine SaveLoad::CompareBackupFunction() {
     co_await engine::Wait(kCompareBackupDelaySeconds);

@@ -1,8 +1,10 @@
 // SaveLoad: the save manager and the driver of the game's start-up, one per scene, reached through
 // SceneSingleton's Instance() (also by objects whose creation handler runs before its own) or a scene
 // reference. When it starts (after every creation handler, so every OnLoad subscriber is registered) it
-// loads the game, or starts a new one when there is nothing to load, and ends in AfterLoad: offline
-// earnings, OnLoad, the loading screen closed, the backend login. ResetCommon puts the current world back
+// loads the game (the save file, else its backup, else the emergency copy), or starts a new one when there
+// is nothing to load, and ends in AfterLoad: offline earnings, OnLoad, the loading screen closed, the
+// backup comparison 3 s later, the backend login. It saves every 40 s of game time and on every pause;
+// the files themselves are its LocalDataManager component's. ResetCommon puts the current world back
 // to its beginning (the new game and every prestige); Reset is the new game. The scene owns it; a reload
 // builds a new one. One made on demand by Instance() in a scene built without a save manager has no
 // references: it only carries OnLoad and starts no game.
@@ -11,12 +13,21 @@
 // the engine's device clock (local time, UTC where a field says so).
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/SceneSingleton.h"
 #include "engine/Event.h"
 #include "engine/Routine.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 
@@ -29,11 +40,14 @@ class Challenge;
 class DailyGift;
 class Email;
 class Main;
+class LocalDataManager;
 class Missions;
 class Music;
 class Notifications;
 class Pass;
 class Perks;
+class PlayCloudDataManager;
+class PlayerData;
 class PowerMap;
 class Prestige;
 class Sounds;
@@ -57,20 +71,43 @@ public:
     // Routine names and their waits (scaled seconds).
     static constexpr std::string_view kCompareBackupRoutine = "CompareBackupFunction";
     static constexpr double kCompareBackupDelaySeconds = 3.0;
+    static constexpr std::string_view kAutoSaveRoutine = "AutoSaveFunction";
+    static constexpr double kAutoSaveIntervalSeconds = 40.0;
+    static constexpr double kSaveTextSeconds = 1.0;
     static constexpr int kTargetFrameRate = 60;
 
-    // Creation handler: stops its routines, sets the 60 frames-per-second target, marks the first resume
+    // Creation handler: stops its routines, finds its LocalDataManager (adds one without a data folder when
+    // the scene gave none), sets the 60 frames-per-second target, marks the first resume
     // as covered by the load (idleCalcFromSaveLoadBool) and starts the notifications afresh (any error is
     // logged and the creation goes on).
     void Awake() override;
-    // Start: Load, the repair of "Demo enrage stack skill" (a purchased one goes back to level 0) and the
-    // damage shares.
+    // Start: Load, the repair of "Demo enrage stack skill" (a purchased one goes back to level 0), the
+    // auto-save and the damage shares.
     void Start() override;
     // Each frame: timeSinceLastSave grows by the frame's game time.
     void Update() override;
 
-    // The load chain. No save file can be read yet, so it logs its two lines and starts a new game.
+    // Writes the whole game state: a fresh record from every owner, encoded, written to the normal save
+    // file (the backup rule first copies the old one over the backup) and handed to the cloud snapshot.
+    // Does nothing before the game is initialised, and a manual save does nothing while a toast shows.
+    // Only a save whose file was written counts: it resets timeSinceLastSave, sets saveSuccessfullBool and
+    // logs "Saved"; a failed one logs the failure and leaves the timer, so no play time is lost or counted
+    // twice.
+    void Save(bool IsManualSave);
+    // The backup rule: cash above 1 and a level above 30 reached.
+    bool ShouldSaveBackup() const;
+
+    // The load chain: the normal save file, else the backup, else the emergency copy, else a new game.
+    // Runs the start-up sequence exactly once.
     void Load();
+    // The backup step of the chain (then the emergency copy, then a new game).
+    void LoadBackupSave();
+    // The last step before a new game: the emergency copy, kept from the first time a load failed.
+    void LoadEmergencySave();
+    // Hands a decoded record back to its owners (migrated by its version, its values checked first) and
+    // runs the start-up sequence. False for a null record or a failure; the record is not changed. A record
+    // is checked whole before anything is handed over, so a rejected one leaves every owner untouched.
+    bool ApplyLoad(const PlayerData* data);
     // Puts the current world back to its start: cash 0, level 1, no balls bought, no upgrades, this
     // world's statistics and perks cleared, only the first ball slot unlocked. Spawns no ball. Called by
     // Reset, by the prestige and by Prestige().
@@ -80,7 +117,16 @@ public:
     void Reset();
     // A control may be bound to it: ResetCommon.
     void Prestige();
-    // The backup comparison, run 3 s after every load. Completed with the local save files.
+    // A control may be bound to it: lays out stage `index` (0 to 22; another is refused with a warning).
+    void LoadStage(int index);
+    // Shows the cloud-save toast for 1 s (restarting the 1 s when it already shows).
+    void ShowSaveCloudText();
+    // The auto-save: every 40 s of game time, a save.
+    engine::Routine AutoSaveFunction();
+    // The backup comparison, run 3 s after every load: only a start date before 2018-01-01 01:00 (a broken
+    // clock or save) looks at the backup; a backup with the same fault only sets the start date to now, one
+    // that is further on (more play time or a higher level reached) replaces the save and the scene
+    // reloads.
     void CompareBackup();
 
     // This device's identifier for the backend login: made once (32 hex digits) and kept in the settings
@@ -110,6 +156,18 @@ public:
     Pass* pass = nullptr;
     PowerMap* powerMap = nullptr;
     Email* email = nullptr;
+    // The save files, a component of this object (found or added when it is created).
+    LocalDataManager* localDataManager = nullptr;
+    // The two toasts (hidden at creation; null in a scene without them).
+    engine::GameObject* SaveText_Object = nullptr;
+    engine::GameObject* SaveInCloudText_Object = nullptr;
+    engine::RoutineHandle HideSaveText_Routine;
+    engine::RoutineHandle HideSaveCloudText_Routine;
+
+    // Cleared when a save begins, set when its file has been written.
+    bool saveSuccessfullBool = false;
+    // Set when the load falls back on the backup file.
+    bool loadingBackupBool = false;
 
     // Set when the object is created; Main's resume handler clears it instead of computing the offline
     // earnings once, because the load has already computed them.
@@ -125,12 +183,62 @@ public:
 private:
     // The common tail of every load and of the new game.
     void AfterLoad();
+    // Shows the save toast for 1 s.
+    void ShowSaveText();
+    engine::Routine HideAfter(engine::GameObject* toast);
+    // Reads one file's bytes, decodes and applies them; false when nothing usable came of it.
+    bool LoadFromBytes(const std::optional<std::vector<std::uint8_t>>& bytes);
+    // The record's fields into their owners, with the migrations of its version (ApplyLoad's hand-back).
+    void HandBack(const PlayerData& data);
+    // The owners' fields into a new record (Save's copy).
+    void CopyInto(PlayerData& data) const;
+    // Set when a load's start-up sequence has begun: the chain never runs a second one.
+    bool startUpBegun = false;
     // Runs when the backend login has answered, on success and on failure alike. The platform sign-in and
     // the cloud check follow with the cloud snapshot.
     void AfterBackendLogin();
     engine::Routine CompareBackupFunction();
     // True when the scene wired this manager (one made on demand by Instance() is not).
     bool HasSceneReferences() const;
+
+    // Cloud snapshot and platform sign-in
+    // ----------------------------------------------------------------------------------------------------
+public:
+    // The cloud component on this object (set by the scene; null in a scene built without the platform
+    // game services, where nobody is ever signed in and nothing reaches the cloud). Save hands it the
+    // save's bytes with SaveToCloud(bytes, timeSinceLastSave, IsManualSave); the component keeps its own
+    // copy, so a later read of the snapshot never changes what a pending commit sends.
+    PlayCloudDataManager* playCloudDataManager = nullptr;
+    // True while the platform game services have a signed-in user.
+    bool LoggedInPlatform() const;
+    // The cloud check: signed in only. Sets "GooglePlayConnected" to 1, reads the snapshot and, when it
+    // holds bytes, decodes them (hostile input: undecodable bytes give no record) and starts the
+    // comparison, 2 s of game time later.
+    void CheckSaveFromCloud();
+    // Settings panel: signed in, the sign-out confirmation; else Login.
+    void ToggleLogin();
+    // The interactive sign-in (no time-out), then the cloud check.
+    void Login();
+    // Records the sign-out: "GooglePlayConnected" = 0, so later starts skip the automatic sign-in. The
+    // platform stays signed in until the program restarts.
+    void Logout();
+
+private:
+    // The comparison routine: a record further on than the running game (more play time, at least the
+    // same highest level) is offered to the player; accepting writes dataArray as the normal save file
+    // and reloads the scene.
+    engine::Routine CheckIfShouldUseCloudOrLocalSave(std::unique_ptr<PlayerData> cloudData,
+                                                     std::vector<std::uint8_t> dataArray);
+    // The restore step of the comparison, run when the player accepts.
+    void RestoreCloudSave(const std::vector<std::uint8_t>& dataArray);
+
+    // Decoding a save record
+    // ----------------------------------------------------------------------------------------------------
+public:
+    // Decodes one save file's (or the cloud snapshot's) bytes. Logs "Reading save data"; empty bytes give
+    // null at once. A stream that cannot be decoded, or whose root is not the save record, gives null and
+    // the log line "Error reading save data. " with the reason; no partly decoded record is returned.
+    std::unique_ptr<PlayerData> ReadData(std::span<const std::uint8_t> loadedData);
 };
 
 }  // namespace game

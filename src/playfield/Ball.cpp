@@ -23,6 +23,8 @@
 #include "engine/Vector2.h"
 #include "goals/Missions.h"
 #include "goals/Pass.h"
+#include "playfield/ArcherSniperArrow.h"
+#include "playfield/BombTimeAoE.h"
 #include "playfield/Stages.h"
 #include "progression/SkillsManager.h"
 #include "ui/IntSelect.h"
@@ -61,6 +63,9 @@ constexpr float kLaunchRange = 5.0f;
 constexpr int kRespawnJitter = 30;  // hundredths, either way
 constexpr float kFarAway = 100000.0f;
 constexpr double kNoLimitAbove = 900.0;
+constexpr int kArrowDirections = 4;
+constexpr float kDemoEnrageEffectScale = 1.5f;
+constexpr float kPoisonEnrageEffectScale = 0.6f;
 
 // Entry `column` of a card row; a column out of the row (a level from a save) is logged and reads as the
 // neutral factor 1.
@@ -256,10 +261,15 @@ double Ball::FireTimeBomb() {
     if (cards->cardActive[kSplashRadiusCard]) {
         bombPower *= cards->Mastery(kSplashRadiusCard);
     }
-    // The bomb object is handed its references and power once the skill effect objects exist.
     if (BombTimeAoE != nullptr) {
-        engine::GameObject& bomb = GetScene().Instantiate(*BombTimeAoE, GetTransform().Position());
-        bomb.GetTransform().SetRotationZ(GetTransform().RotationZ());
+        if (game::BombTimeAoE* area = BombTimeAoE->GetComponent<game::BombTimeAoE>()) {
+            area->main = main;
+            area->skillsManager = skillsManager;
+            area->uiManager = uiManager;
+            area->power = bombPower;
+        }
+        BombTimeAoE->GetTransform().SetLocalRotationZ(GetTransform().RotationZ());
+        GetScene().Instantiate(*BombTimeAoE, GetTransform().Position()).SetActive(true);
     }
     return bombPower;
 }
@@ -460,23 +470,262 @@ void Ball::SniperTargetSelect(int sniperBallType) {
     rb->SetVelocity(velocity);
 }
 
-// The timed behaviours are completed with the ball's timed behaviours.
-void Ball::ResetSkillsInfos() {}
+void Ball::OnEnable() {
+    if (archerPending_) {
+        archerPending_ = false;
+        StartArcherSniper();
+    }
+}
 
-void Ball::SetStartBombTimeCooldown() {}
+void Ball::OnDisable() {
+    if (!GetGameObject().DestroyRequested() && IsPoolSlot()) {
+        StopAllProcess();
+    }
+}
 
-void Ball::SetBuryingTreasuresCooldown() {}
+void Ball::ResetSkillsInfos() {
+    switch (ballType) {
+        case kSplash:
+            SetStartBombTimeCooldown();
+            break;
+        case kSniper:
+            if (Owns("Sniper archer sniper")) {
+                StopRoutine(kArcherSniperRoutine);
+                ArcherSniperCooldown = ArcherCounter();
+                if (GetGameObject().ActiveInHierarchy()) {
+                    StartArcherSniper();
+                } else {
+                    archerPending_ = true;
+                }
+            }
+            break;
+        case kCash:
+            SetBuryingTreasuresCooldown();
+            break;
+        default:
+            break;
+    }
+}
 
-void Ball::StopEnrage() {}
+void Ball::SetStartBombTimeCooldown() {
+    BombTimeCooldown = Owns("Splash programmed time bomb") ? SkillValue("Splash programmed time bomb")
+                                                           : kDefaultBombTimeCooldown;
+}
 
-void Ball::StopAllProcess() {}
+void Ball::SetBuryingTreasuresCooldown() {
+    BuryingCooldown = Owns("Cash burying many treasures") ? SkillValue("Cash burying many treasures")
+                                                          : kDefaultBuryingCooldown;
+}
 
-engine::Routine Ball::EnrageIE(int /*BallType*/) {
-    co_return;
+float Ball::ArcherCounter() const {
+    return Owns("Sniper archer sniper ninja") ? static_cast<float>(SkillValue("Sniper archer sniper ninja"))
+                                              : kDefaultArcherSniperCooldown;
+}
+
+void Ball::StartArcherSniper() {
+    StopRoutine(kArcherSniperRoutine);
+    if (!GetGameObject().ActiveInHierarchy()) {
+        archerPending_ = true;
+        return;
+    }
+    StartRoutine(kArcherSniperRoutine, ArcherSniper());
+}
+
+engine::Routine Ball::ArcherSniper() {
+    for (;;) {
+        co_await engine::Wait(kTickSeconds);
+        if (ArcherSniperCooldown > 0.0f) {
+            ArcherSniperCooldown -= 1.0f;
+        } else {
+            FireArcherVolley();
+            ArcherSniperCooldown = ArcherCounter();
+        }
+    }
+}
+
+void Ball::FireArcherVolley() {
+    assert(main != nullptr);
+    // The volley size comes from skill data: anything below one arrow (or not a number) is one arrow,
+    // anything from four up is all four directions, so no draw ever removes from an empty list.
+    int arrows = 1;
+    if (Owns("Sniper shuriken")) {
+        const double value = SkillValue("Sniper shuriken");
+        if (!(value >= 1.0)) {
+            arrows = 1;
+        } else if (value >= static_cast<double>(kArrowDirections)) {
+            arrows = kArrowDirections;
+        } else {
+            arrows = static_cast<int>(value);
+        }
+    }
+    std::vector<int> directions{1, 2, 3, 4};
+    engine::Random& random = GetEngine().GetRandom();
+    for (int drop = 0; drop < kArrowDirections - arrows; ++drop) {
+        const int index = random.Range(0, static_cast<int>(directions.size()));
+        engine::Log::Info("RANGED NUMBER IS: " + std::to_string(index));
+        directions.erase(directions.begin() + index);
+    }
+    if (archerSniperArrow == nullptr) {
+        engine::Log::Warning("A Sniper ball has no arrow template");
+        return;
+    }
+    double arrowPower = power * SkillValue("Sniper archer sniper");
+    if (Owns("Basic friend bonus") && friendBonusMarked) {
+        arrowPower *= SkillValue("Basic friend bonus");
+    }
+    if (ArcherSniperArrow* arrow = archerSniperArrow->GetComponent<ArcherSniperArrow>()) {
+        arrow->main = main;
+        arrow->uiManager = uiManager;
+        arrow->power = arrowPower;
+    }
+    for (const int direction : directions) {
+        float rotation = 0.0f;
+        switch (direction) {
+            case 1:
+                rotation = ArcherSniperArrow::kUpRotation;
+                break;
+            case 2:
+                rotation = ArcherSniperArrow::kRightRotation;
+                break;
+            case 3:
+                rotation = ArcherSniperArrow::kDownRotation;
+                break;
+            case 4:
+                rotation = ArcherSniperArrow::kLeftRotation;
+                break;
+            default:
+                engine::Log::Info("Arrow not localized!");
+                continue;
+        }
+        // The copy takes the template's turn as it is made, and reads it when it wakes.
+        archerSniperArrow->GetTransform().SetLocalRotationZ(rotation);
+        engine::GameObject& copy = GetScene().Instantiate(*archerSniperArrow, GetTransform().Position());
+        copy.SetActive(true);
+    }
+}
+
+void Ball::StopEnrage() {
+    assert(main != nullptr);
+    enrageMultiplier = 1.0f;
+    StackLimit = 0;
+    enraged = false;
+    main->BallsStatCalc();
+    DestroyChildren(kEnrageEffectTag);
+}
+
+void Ball::DestroyChildren(std::string_view tag, bool except) {
+    const std::vector<engine::Transform*> children = GetTransform().Children();
+    for (std::size_t index = children.size(); index-- > 0;) {
+        engine::GameObject& child = children[index]->GetGameObject();
+        if (child.CompareTag(tag) != except) {
+            GetScene().Destroy(child);
+        }
+    }
+}
+
+void Ball::ShowEnrageEffect(std::size_t index, float scale) {
+    if (index < EnrageLevelEffect.size() && EnrageLevelEffect[index] != nullptr) {
+        GetScene().Instantiate(*EnrageLevelEffect[index], &GetTransform()).SetActive(true);
+    }
+    for (engine::Transform* child : GetTransform().Children()) {
+        engine::GameObject& effect = child->GetGameObject();
+        if (effect.CompareTag(kEnrageEffectTag) && !effect.DestroyRequested()) {
+            child->SetRotationZ(0.0f);
+            child->SetLocalScale({scale, scale, 1.0f});
+        }
+    }
+}
+
+engine::Routine Ball::EnrageIE(int BallType) {
+    assert(main != nullptr);
+    if (BallType == kDemo && Owns("Demo enrage skill")) {
+        const auto value = static_cast<float>(SkillValue("Demo enrage skill"));
+        if (StackLimit <= 0) {
+            enrageMultiplier = value;
+            StackLimit += 1;
+            enraged = true;
+            DestroyChildren(kEnrageEffectTag);
+            if (main->EnrageLevelEffectActive) {
+                ShowEnrageEffect(0, kDemoEnrageEffectScale);
+            }
+        } else if ((StackLimit == 1 || StackLimit == 2) && Owns("Demo enrage stack skill")) {
+            enrageMultiplier += value;
+            StackLimit += 1;
+            enraged = true;
+            DestroyChildren(kEnrageEffectTag);
+            if (main->EnrageLevelEffectActive) {
+                ShowEnrageEffect(static_cast<std::size_t>(StackLimit - 1), kDemoEnrageEffectScale);
+            }
+        }
+    } else if (BallType == kPoison && Owns("Poison enrage skill")) {
+        enrageMultiplier = static_cast<float>(SkillValue("Poison enrage skill"));
+        enraged = true;
+        DestroyChildren(kEnrageEffectTag);
+        if (main->EnrageLevelEffectActive) {
+            ShowEnrageEffect(0, kPoisonEnrageEffectScale);
+        }
+    }
+    if (BallType == kDemo || BallType == kPoison) {
+        main->BallsStatCalc();
+    }
+    co_await engine::Wait(kEnrageWindowSeconds);
+    StackLimit = 0;
+    enrageMultiplier = 1.0f;
+    enraged = false;
+    DestroyChildren(kEnrageEffectTag);
+}
+
+void Ball::StartFriendBonusCount() {
+    StopRoutine(_markOffBasicBallBuff);
+    _markOffBasicBallBuff = StartRoutine(MarkOffBasicBallBuff());
+}
+
+engine::Routine Ball::MarkOffBasicBallBuff() {
+    if (!friendBonusMarked) {
+        co_return;
+    }
+    co_await engine::Wait(kTickSeconds);
+    for (;;) {
+        if (friendBonusCount <= 0) {
+            friendBonusMarked = false;
+            HideFriendBonusMark();
+            co_return;
+        }
+        friendBonusCount -= 1;
+        if (!friendBonusMarked) {
+            co_return;
+        }
+        co_await engine::Wait(kTickSeconds);
+    }
+}
+
+void Ball::ShowFriendBonusMark() {
+    if (friendBonusMark == nullptr) {
+        engine::Log::Warning("A ball has no friend-bonus mark template");
+        return;
+    }
+    GetScene().Instantiate(*friendBonusMark, &GetTransform()).SetActive(true);
+}
+
+void Ball::HideFriendBonusMark() {
+    DestroyChildren(kFriendBonusMarkTag);
+}
+
+void Ball::StopAllProcess() {
+    DestroyChildren(kOwnPartTag, true);
+    friendBonusMarked = false;
+    friendBonusCount = 0;
+    StopRoutine(_markOffBasicBallBuff);
+    StopRoutine(kArcherSniperRoutine);
+    archerPending_ = false;
 }
 
 engine::Routine Ball::SmallScatterSetSpeed() {
-    co_return;
+    assert(main != nullptr && rb != nullptr);
+    for (;;) {
+        co_await engine::Wait(kMiniScatterSpeedKeeperSeconds);
+        rb->SetVelocity(rb->Velocity().Normalized() * main->ballSpeed[kMiniScatterType]);
+    }
 }
 
 }  // namespace game

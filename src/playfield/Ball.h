@@ -10,10 +10,18 @@
 // tag "ball" and ballType 18, and keep the template's ballInt (a scene value). That number names some pool
 // slot all the same, so a mini ball is told by its kind, and a pool slot by its object, never by ballInt.
 //
+// Its timed behaviours run as routines on the ball, in seconds of scaled game time: the enrage window of
+// Poison and Demo balls (2 s after the last brick contact), the Sniper's arrow volleys (a one-second
+// counter), the friend-bonus mark's countdown (one-second ticks) and the mini scatter ball's speed keeper
+// (every 0.2 s). Switching a pool slot off frees it: whatever it carried (friend-bonus zone and mark,
+// enrage visuals) is removed with its processes, so nothing piles up on the slot's next ball.
+//
 // Units: world units, velocities in world units per second of scaled game time; power in hit points.
 // Contacts arrive after the physics step.
 #pragma once
 
+#include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -43,6 +51,20 @@ public:
     static constexpr float kMaxSpeed = 100.0f;
     // Border contacts in a row after which a mini scatter or assassin ball steers toward a brick.
     static constexpr int kWallContactsBeforeRetarget = 20;
+    // Child tags: enrage visuals, the friend-bonus mark, and the ball's own parts (never removed).
+    static constexpr std::string_view kEnrageEffectTag = "EnrageEffect";
+    static constexpr std::string_view kFriendBonusMarkTag = "FriendBonusMark";
+    static constexpr std::string_view kOwnPartTag = "Untagged";
+    // The arrow volley's routine, started and stopped by this name.
+    static constexpr std::string_view kArcherSniperRoutine = "ArcherSniper";
+    // Timing, seconds of scaled game time.
+    static constexpr double kEnrageWindowSeconds = 2.0;
+    static constexpr double kTickSeconds = 1.0;
+    static constexpr double kMiniScatterSpeedKeeperSeconds = 0.2;
+    // Counters when their skills are not owned.
+    static constexpr double kDefaultBombTimeCooldown = 10.0;
+    static constexpr double kDefaultBuryingCooldown = 10.0;
+    static constexpr float kDefaultArcherSniperCooldown = 10.0f;
 
     // Scene references.
     Main* main = nullptr;
@@ -99,6 +121,11 @@ public:
 
     // Creation: caches rb, re-arms the kind's counters and launches a mini scatter ball.
     void Awake() override;
+    // An archer armed while the ball was switched off (a spawn re-arms the slot before switching it on)
+    // starts here.
+    void OnEnable() override;
+    // A pool slot switched off is free: StopAllProcess, so its next ball starts clean.
+    void OnDisable() override;
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 
     // Activates the ball and sends it off in a random direction at Speed.
@@ -116,15 +143,36 @@ public:
     // Fires the Splash ball's time bomb at the ball and returns the power it carries.
     double FireTimeBomb();
 
-    // Timed behaviours (the enrage window, the archer, the friend mark, the mini-ball speed keeper).
-    // These follow with the ball's timed behaviours.
+    // Timed behaviours.
+    // Re-arms the kind: Splash its time-bomb counter, Sniper its archer (with "Sniper archer sniper"),
+    // Cash its treasure counter.
     void ResetSkillsInfos();
+    // BombTimeCooldown = "Splash programmed time bomb" when owned, else 10.
     void SetStartBombTimeCooldown();
+    // BuryingCooldown = "Cash burying many treasures" when owned, else 10.
     void SetBuryingTreasuresCooldown();
+    // Restarts the archer routine, keeping ArcherSniperCooldown.
+    void StartArcherSniper();
+    // Enrage off (multiplier 1, no stacks), the statistics recomputed, the enrage visuals removed.
     void StopEnrage();
+    // Restarts the friend-mark countdown (one tick a second; the mark goes when friendBonusCount has run
+    // out).
+    void StartFriendBonusCount();
+    // A copy of the friendBonusMark template as a child of the ball; HideFriendBonusMark removes them.
+    void ShowFriendBonusMark();
+    void HideFriendBonusMark();
+    // Removes every child that is not one of the ball's own parts, clears the mark and stops the mark
+    // countdown and the archer.
     void StopAllProcess();
+    // The enrage window for a brick contact of a ball of kind BallType (its first step applies the
+    // enrage, the expiry follows 2 s later).
     engine::Routine EnrageIE(int BallType);
     engine::Routine SmallScatterSetSpeed();
+    engine::Routine ArcherSniper();
+    engine::Routine MarkOffBasicBallBuff();
+    // One arrow volley: 1 arrow, or the value of "Sniper shuriken" clamped to 1..4, in distinct random
+    // directions among up, right, down and left.
+    void FireArcherVolley();
 
 private:
     void OnBrickContact(engine::GameObject& brickObject);
@@ -144,6 +192,13 @@ private:
     float SplashSizeMultiplier(int kind) const;
     // The bricks tagged "brick" whose colliders overlap a circle of this radius around the ball.
     std::vector<int> BricksInCircle(float radius) const;
+    // Destroys, last to first, the children with this tag (or, with `except`, every other child).
+    void DestroyChildren(std::string_view tag, bool except = false);
+    // A copy of EnrageLevelEffect[index] as a child, then every enrage visual upright at this scale.
+    void ShowEnrageEffect(std::size_t index, float scale);
+    float ArcherCounter() const;
+
+    bool archerPending_ = false;  // the archer was armed while the ball was off
 };
 
 }  // namespace game

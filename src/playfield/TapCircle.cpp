@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cstddef>
 
+#include "core/CashPopUp.h"
 #include "core/Main.h"
 #include "engine/Clock.h"
 #include "engine/Collider2D.h"
@@ -55,6 +56,7 @@ void TapCircle::CollectGemBrick(int brick) {
     main->gems += 1;
     uiManager->GemUpdate();
     main->gemBrickLastDate = GetEngine().GetClock().Now();
+    CashPopUp::Instance()->GemPopUpStart(brick);
     main->gemBricksDestroyedTotal += 1;
     uiManager->TipPanelClose();
     if (sounds != nullptr) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/Main.h"
 #include "engine/Button.h"
@@ -14,6 +15,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "playfield/SelectBallsSkin.h"
 #include "scene/SceneValues.h"
 #include "ui/IntSelect.h"
 #include "ui/UIManager.h"
@@ -48,6 +50,13 @@ constexpr float kCloseSize = 80.0f;
 constexpr Vector2 kDetailPanelSize{960.0f, 1560.0f};
 constexpr Vector2 kChooseBallPanelSize{1020.0f, 1400.0f};
 constexpr Vector2 kOfferSize{480.0f, 960.0f};
+constexpr Vector2 kSkinsPanelSize{1000.0f, 700.0f};
+constexpr float kSkinTabPitch = 80.0f;
+constexpr Vector2 kSkinTabSize{74.0f, 90.0f};
+constexpr Vector2 kSkinTabIconSize{56.0f, 56.0f};
+constexpr float kSkinButtonPitch = 260.0f;
+constexpr Vector2 kSkinButtonSize{220.0f, 220.0f};
+constexpr Vector2 kSkinBallSize{150.0f, 150.0f};
 
 constexpr int kTitleFontSize = 52;
 constexpr int kNameFontSize = 40;
@@ -473,12 +482,102 @@ void BuildChooseBallPanel(engine::Scene& scene, UIManager& uiManager, Main& main
     uiManager.chooseBallPanelNoNewBallsObject = &noNewBalls.GetGameObject();
 }
 
+// The skins window: a row of tabs, one per kind, and under it the skin buttons of every kind in one place
+// (the skin selection shows only the selected kind's), each with a check mark.
+// -------------------------------------------------------------------------------------------------------
+
+void BuildSkinsWindow(engine::Scene& scene, UIManager& uiManager, SelectBallsSkin& skins) {
+    GameObject& root = WindowRoot(scene, "SkinsOptionsPanel", BallPanels::kSkinsPanelSortingOrder,
+                                  uiManager.skinsOptionsPanel);
+    GameObject& panel = Dialog(scene, root, kSkinsPanelSize);
+    uiManager.skinsOptionsPanelTitle =
+        &Label(scene, panel, "Title", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -20.0f}, {700.0f, 90.0f},
+               TextAnchor::MiddleCenter, kTitleFontSize);
+    CloseButton(scene, panel, [&uiManager] { uiManager.SkinsOptionsPanelClose(); });
+
+    using TabHandler = void (SelectBallsSkin::*)();
+    constexpr TabHandler kTabHandlers[] = {
+        &SelectBallsSkin::SetBasicBallAba,     &SelectBallsSkin::SetSplashBallAba,
+        &SelectBallsSkin::SetSniperBallAba,    &SelectBallsSkin::SetPoisonBallAba,
+        &SelectBallsSkin::SetDemoBallAba,      &SelectBallsSkin::SetScatterBallAba,
+        &SelectBallsSkin::SetCashBallAba,      &SelectBallsSkin::SetPierceBallAba,
+        &SelectBallsSkin::SetSwordBallAba,     &SelectBallsSkin::SetFireBallAba,
+        &SelectBallsSkin::SetLightningBallAba, &SelectBallsSkin::SetProportionalBallAba,
+    };
+    // The skin handlers the game has: two for the Basic kind, the default skin of every other kind.
+    const std::vector<std::vector<TabHandler>> skinHandlers = {
+        {&SelectBallsSkin::SetBasicBallSkin_0, &SelectBallsSkin::SetBasicBallSkin_1},
+        {&SelectBallsSkin::SetSplashBallSkin_0},
+        {&SelectBallsSkin::SetSniperBallSkin_0},
+        {&SelectBallsSkin::SetPoisonBallSkin_0},
+        {&SelectBallsSkin::SetDemoBallSkin_0},
+        {&SelectBallsSkin::SetScatterBallSkin_0},
+        {&SelectBallsSkin::SetCashBallSkin_0},
+        {&SelectBallsSkin::SetPierceBallSkin_0},
+        {&SelectBallsSkin::SetSwordBallSkin_0},
+        {&SelectBallsSkin::SetFireBallSkin_0},
+        {&SelectBallsSkin::SetLightningBallSkin_0},
+        {&SelectBallsSkin::SetProportionalBallSkin_0},
+    };
+
+    const float tabsLeft = -0.5f * kSkinTabPitch * static_cast<float>(SelectBallsSkin::kKinds - 1);
+    for (std::size_t kind = 0; kind < SelectBallsSkin::kKinds; ++kind) {
+        const int kindIndex = static_cast<int>(kind);
+        const std::string picture =
+            skins.GetBallSkins(kindIndex).empty() ? "white" : skins.GetBallSkins(kindIndex)[0];
+        const Vector2 tabPosition{tabsLeft + kSkinTabPitch * static_cast<float>(kind), -150.0f};
+        engine::Button& tab = ButtonAt(scene, panel, "Tab" + std::to_string(kind), {0.5f, 1.0f}, {0.5f, 0.5f},
+                                       tabPosition, kSkinTabSize, "ui/button", kArrowButtonColor,
+                                       [&skins, handler = kTabHandlers[kind]] { (skins.*handler)(); });
+        GameObject& icon = Child(scene, tab.GetGameObject(), "Icon");
+        Rect(icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, kSkinTabIconSize);
+        engine::Image& iconImage = Fill(icon, "white", engine::Color::White());
+        iconImage.sprite = picture;
+        iconImage.raycastTarget = false;
+        GameObject& highlight = Child(scene, tab.GetGameObject(), "Highlight");
+        Rect(highlight, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 4.0f}, {kSkinTabSize.x - 12.0f, 8.0f});
+        engine::Image& highlightImage = Fill(highlight, "white", kCostColor);
+        highlightImage.raycastTarget = false;
+        highlight.SetActive(false);
+        skins.SelectedBallAba_Button[kind] = &tab;
+        skins.SelectedBallAba_Image[kind] = &highlightImage;
+        tab.GetGameObject().SetActive(false);
+
+        const std::vector<TabHandler>& handlers = skinHandlers[kind];
+        const std::vector<std::string>& pictures = skins.GetBallSkins(kindIndex);
+        const float skinsLeft = -0.5f * kSkinButtonPitch * static_cast<float>(handlers.size() - 1);
+        for (std::size_t skin = 0; skin < handlers.size() && skin < pictures.size(); ++skin) {
+            const Vector2 position{skinsLeft + kSkinButtonPitch * static_cast<float>(skin), 60.0f};
+            engine::Button& button =
+                ButtonAt(scene, panel, "Skin" + std::to_string(kind) + "_" + std::to_string(skin),
+                         {0.5f, 0.5f}, {0.5f, 0.5f}, position, kSkinButtonSize, "ui/slot", kRowColor,
+                         [&skins, handler = handlers[skin]] { (skins.*handler)(); });
+            GameObject& ball = Child(scene, button.GetGameObject(), "Ball");
+            Rect(ball, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, kSkinBallSize);
+            engine::Image& ballImage = Fill(ball, "white", engine::Color::White());
+            ballImage.sprite = pictures[skin];
+            ballImage.raycastTarget = false;
+            GameObject& mark = Child(scene, button.GetGameObject(), "CheckMark");
+            Rect(mark, {1.0f, 0.0f}, {1.0f, 0.0f}, {-10.0f, 10.0f}, {70.0f, 70.0f});
+            engine::Image& markImage = Fill(mark, "icon/tick", engine::Color::White());
+            markImage.raycastTarget = false;
+            mark.SetActive(false);
+            skins.GetBallSelectSkin_Button(kindIndex).push_back(&button);
+            skins.GetBallSelectSkin_Image(kindIndex).push_back(&markImage);
+            button.GetGameObject().SetActive(false);
+        }
+    }
+}
+
 }  // namespace
 
 void BallPanels::Build(engine::Scene& scene, UIManager& uiManager, Main& main) {
     BuildUpgradePanel(scene, uiManager, main);
     BuildChooseBallPanel(scene, uiManager, main);
     BuildDetailPanel(scene, uiManager, main);
+    if (main.selectBallsSkin != nullptr) {
+        BuildSkinsWindow(scene, uiManager, *main.selectBallsSkin);
+    }
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 // BallPanels: builds the ball panels of the interface and hands them to the interface manager: the ball
 // upgrade panel (one row per ball kind with its buy, speed and power buttons, the ball-prestige button and
-// the locked row that opens the choice of a new kind), the ball detail window and the choose-ball panel
-// (the bottom tab bar opens the upgrade panel). Each panel is a Window on a canvas of its own, closed
+// the locked row that opens the choice of a new kind), the ball detail window, the choose-ball panel
+// (the bottom tab bar opens the upgrade panel) and the skins window, whose tabs and skin buttons it hands
+// to the skin selection. Each panel is a Window on a canvas of its own, closed
 // after the build. The scene owns every object made here; the builder keeps
 // nothing. Layout in canvas units of the portrait reference (1080 units wide); no clock.
 #pragma once
@@ -25,6 +26,7 @@ public:
     static constexpr int kUpgradePanelSortingOrder = 20;
     static constexpr int kChooseBallPanelSortingOrder = 30;
     static constexpr int kDetailPanelSortingOrder = 40;
+    static constexpr int kSkinsPanelSortingOrder = 45;
 
     // Builds the panels and wires them into `uiManager`; their buttons call `main`'s ball operations.
     static void Build(engine::Scene& scene, UIManager& uiManager, Main& main);

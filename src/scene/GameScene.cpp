@@ -14,6 +14,7 @@
 #include "core/BuyMultiplier.h"
 #include "core/CalculatePercentageDamage.h"
 #include "core/CashCounter.h"
+#include "core/CashPopUp.h"
 #include "core/Converter.h"
 #include "core/LevelsPerSecond.h"
 #include "core/Main.h"
@@ -30,6 +31,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Input.h"
+#include "engine/LineRenderer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/PhysicsSystem.h"
 #include "engine/RectTransform.h"
@@ -45,12 +47,23 @@
 #include "goals/Pass.h"
 #include "online/BackendMisc.h"
 #include "online/TournamentManager.h"
+#include "persistence/PlayCloudDataManager.h"
 #include "persistence/SaveLoad.h"
+#include "playfield/ArcherSniperArrow.h"
 #include "playfield/Ball.h"
 #include "playfield/BallData.h"
 #include "playfield/BlackHoleController.h"
+#include "playfield/BombTimeAoE.h"
 #include "playfield/BrickAnimation.h"
+#include "playfield/BurningFloor.h"
+#include "playfield/ChainLightning.h"
+#include "playfield/FriendBonusCollider.h"
+#include "playfield/FriendBonusMark.h"
 #include "playfield/GoldenLevelController.h"
+#include "playfield/Laser.h"
+#include "playfield/PierceBall.h"
+#include "playfield/Poison.h"
+#include "playfield/SelectBallsSkin.h"
 #include "playfield/SplashManager.h"
 #include "playfield/Stages.h"
 #include "playfield/TapCircle.h"
@@ -66,6 +79,7 @@
 #include "services/Notifications.h"
 #include "services/SkillPointsStore.h"
 #include "ui/AnimText.h"
+#include "ui/DebugConsole.h"
 #include "ui/Email.h"
 #include "ui/InGameNotifications.h"
 #include "ui/IntSelect.h"
@@ -73,6 +87,7 @@
 #include "ui/ShowVisualEffects.h"
 #include "ui/Sounds.h"
 #include "ui/UIManager.h"
+#include "ui/Window.h"
 
 namespace game {
 namespace {
@@ -535,6 +550,42 @@ void BuildAdWaitPanels(engine::Scene& scene, GameObject& canvas, Main& main, Ads
     ads.adErrorPanel = &error;
 }
 
+// Gem pop-up and debug console: the pop-up over a tapped gem brick (placed by screen point, hidden until a
+// tap), and the console: a canvas of its own over everything, a dark panel with the log, closed.
+void BuildGemPopUpAndConsole(engine::Scene& scene, GameObject& canvas, Main& main) {
+    auto& popUp = scene.CreateObject("CashPopUp").AddComponent<CashPopUp>();
+    GameObject& gem = Child(scene, canvas, "GemPopUp");
+    Rect(gem, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.5f}, {}, values::kGemPopUpSize);
+    Label(scene, gem, "Text", {0.5f, 0.5f}, {}, values::kGemPopUpSize, engine::TextAnchor::MiddleCenter,
+          values::kGemColor, values::kGemPopUpFontSize)
+        .text = values::kGemPopUpText;
+    gem.SetActive(false);
+    popUp.main = &main;
+    popUp.gemPopUpObject = &gem;
+
+    GameObject& root = scene.CreateObject("DebugConsole");
+    auto& consoleCanvas = root.AddComponent<engine::Canvas>();
+    consoleCanvas.referenceResolution = {values::kCanvasReferenceWidth, values::kCanvasReferenceHeight};
+    consoleCanvas.sortingOrder = values::kDebugConsoleSortingOrder;
+    root.AddComponent<engine::RectTransform>().Stretch();
+    auto& console = root.AddComponent<DebugConsole>();
+    GameObject& panel = Child(scene, root, "Panel");
+    panel.AddComponent<engine::RectTransform>().Stretch();
+    auto& background = panel.AddComponent<engine::Image>();
+    background.sprite = "white";
+    background.color = values::kDebugConsoleColor;
+    GameObject& text = Child(scene, panel, "Log");
+    text.AddComponent<engine::RectTransform>().Stretch();
+    auto& log = text.AddComponent<engine::Text>();
+    log.fontSize = values::kDebugConsoleFontSize;
+    log.color = engine::Color::White();
+    log.raycastTarget = false;
+    panel.SetActive(false);
+    console.consoleObject = &panel;
+    console.logText = &log;
+    main.debugConsole = &console;
+}
+
 // The level advance's banners over the playfield (the stage bonus; the skip and warp banner with its two
 // lines, hidden until a skip or warp) and the levels-per-second label under the top bar.
 void BuildLevelAdvanceInterface(engine::Scene& scene, GameObject& canvas, UIManager& uiManager,
@@ -625,6 +676,299 @@ BuyMultiplier& BuildBuyMultiplier(engine::Scene& scene, GameObject& canvas) {
     return buyMultiplier;
 }
 
+// Offline earnings window
+// The window that holds the cash earned while the game was away until the player claims it: the time
+// away, the cash owed, the levels gained (shown while the idle-levels badge is owned) with the level limit,
+// and the claim button. A dimmed backdrop takes the clicks meant for what lies behind; canvas units.
+constexpr int kIdlePanelSortingOrder = 50;
+constexpr Vector2 kIdlePanelSize{900.0f, 980.0f};
+constexpr Vector2 kIdleRowSize{800.0f, 70.0f};
+constexpr Vector2 kIdleClaimButtonSize{420.0f, 130.0f};
+constexpr int kIdleTitleFontSize = 56;
+constexpr int kIdleCashFontSize = 64;
+constexpr int kIdleFontSize = 40;
+constexpr engine::Color kIdleDimColor = engine::Color::FromBytes(0, 0, 0, 150);
+constexpr engine::Color kIdlePanelColor = engine::Color::FromBytes(36, 40, 66);
+constexpr engine::Color kIdleCaptionColor = engine::Color::FromBytes(180, 188, 220);
+constexpr engine::Color kIdleClaimColor = engine::Color::FromBytes(70, 150, 90);
+
+void BuildIdlePanel(engine::Scene& scene, UIManager& uiManager, Main& main) {
+    GameObject& root = scene.CreateObject("IdlePanel");
+    auto& canvas = root.AddComponent<engine::Canvas>();
+    canvas.referenceResolution = {values::kCanvasReferenceWidth, values::kCanvasReferenceHeight};
+    canvas.sortingOrder = kIdlePanelSortingOrder;
+    root.AddComponent<engine::RectTransform>().Stretch();
+    uiManager.idlePanel = &root.AddComponent<Window>();
+
+    GameObject& dim = Child(scene, root, "Dim");
+    dim.AddComponent<engine::RectTransform>().Stretch();
+    auto& dimImage = dim.AddComponent<engine::Image>();
+    dimImage.sprite = "white";
+    dimImage.color = kIdleDimColor;
+
+    GameObject& frame = Child(scene, root, "Panel");
+    Rect(frame, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, kIdlePanelSize);
+    auto& frameImage = frame.AddComponent<engine::Image>();
+    frameImage.sprite = "white";
+    frameImage.color = kIdlePanelColor;
+
+    const auto row = [&](const char* name, float y, engine::Color color, int fontSize) -> engine::Text& {
+        return Label(scene, frame, name, {0.5f, 1.0f}, {0.0f, y}, kIdleRowSize,
+                     engine::TextAnchor::MiddleCenter, color, fontSize);
+    };
+    row("Title", -50.0f, values::kLabelColor, kIdleTitleFontSize).text = "Welcome back!";
+    row("TimeGoneTitle", -160.0f, kIdleCaptionColor, kIdleFontSize).text = "Time away";
+    uiManager.idlePanelTimeGoneText = &row("TimeGoneText", -230.0f, values::kLabelColor, kIdleFontSize);
+    row("CashEarnedTitle", -320.0f, kIdleCaptionColor, kIdleFontSize).text = "Cash earned";
+    uiManager.idlePanelCashEarnedText =
+        &row("CashEarnedText", -400.0f, values::kCashColor, kIdleCashFontSize);
+    engine::Text& levelsTitle = row("LevelsGainedDescription", -500.0f, kIdleCaptionColor, kIdleFontSize);
+    levelsTitle.text = "Levels gained";
+    uiManager.idleLevelsGainedDescriptionTextObject = &levelsTitle.GetGameObject();
+    uiManager.idleLevelsGainedText = &row("LevelsGainedText", -570.0f, values::kLabelColor, kIdleFontSize);
+    engine::Text& limitTitle = row("LevelLimitTitle", -650.0f, kIdleCaptionColor, kIdleFontSize);
+    limitTitle.text = "Level limit";
+    uiManager.LevelLimitTitle = &limitTitle;
+    uiManager.LevelLimitValue = &row("LevelLimitValue", -720.0f, values::kLabelColor, kIdleFontSize);
+
+    GameObject& claim = Child(scene, frame, "ClaimButton");
+    Rect(claim, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 50.0f}, kIdleClaimButtonSize);
+    auto& claimImage = claim.AddComponent<engine::Image>();
+    claimImage.sprite = "ui/button";
+    claimImage.color = kIdleClaimColor;
+    claim.AddComponent<engine::Button>().AddListener([&main] { main.IdleCashClaim(); });
+    Label(scene, claim, "Label", {0.5f, 0.5f}, {}, kIdleClaimButtonSize, engine::TextAnchor::MiddleCenter,
+          values::kLabelColor, kIdleTitleFontSize)
+        .text = "Claim";
+    uiManager.idleClaimButtonObject = &claim;
+
+    root.SetActive(false);
+}
+// end Offline earnings window
+
+// Fire and poison
+// The poison-splash pool with its records, hidden until a poison splash shows one.
+void BuildPoisonSplashPool(engine::Scene& scene, Main& main, UIManager& uiManager) {
+    GameObject& root = scene.CreateObject("PoisonSplashes");
+    main.poisonSplashObject.clear();
+    main.poison.clear();
+    for (std::size_t index = 0; index < values::kPoisonSplashCount; ++index) {
+        GameObject& object = Child(scene, root, "PoisonSplash " + std::to_string(index));
+        auto& sprite = object.AddComponent<engine::SpriteRenderer>();
+        sprite.sprite = values::kPoisonSplashSprite;
+        sprite.size = values::kPoisonSplashSize;
+        sprite.color = values::kPoisonSplashColor;
+        sprite.sortingOrder = values::kPoisonSplashSortingOrder;
+        auto& record = object.AddComponent<Poison>();
+        record.main = &main;
+        record.uiManager = &uiManager;
+        object.SetActive(false);
+        main.poisonSplashObject.push_back(&object);
+        main.poison.push_back(&record);
+    }
+}
+// end Fire and poison
+
+// Chain lightning and laser
+// The ring of lightning bolts: each rests active with an empty line until a chain plays it.
+void BuildChainLightnings(engine::Scene& scene, Main& main) {
+    GameObject& root = scene.CreateObject("ChainLightnings");
+    main.chainLightnings.clear();
+    for (std::size_t index = 0; index < values::kChainLightningCount; ++index) {
+        GameObject& object = Child(scene, root, "ChainLightning " + std::to_string(index));
+        auto& line = object.AddComponent<engine::LineRenderer>();
+        line.startWidth = values::kLightningWidth;
+        line.endWidth = values::kLightningWidth;
+        line.startColor = values::kLightningColor;
+        line.endColor = values::kLightningColor;
+        line.sortingOrder = values::kLightningSortingOrder;
+        main.chainLightnings.push_back(&object.AddComponent<ChainLightning>());
+    }
+}
+
+// The laser card's emitter on the laser shooter, sweeping between the side walls, with its beam pool
+// (hidden until a shot); a beam starts just above the emitter and stops just under the top wall, both of
+// which the game core moves with the walls.
+void BuildLaser(engine::Scene& scene, const Playfield& playfield, Main& main, Cards& cards) {
+    GameObject& shooter = *playfield.laserShooter;
+    auto& sprite = shooter.AddComponent<engine::SpriteRenderer>();
+    sprite.sprite = "white";
+    sprite.color = values::kLaserColor;
+    sprite.size = values::kLaserEmitterSize;
+    sprite.sortingOrder = values::kLaserSortingOrder;
+    GameObject& startPoint = Child(scene, shooter, "LaserStartPoint");
+    startPoint.GetTransform().SetLocalPosition({0.0f, values::kLaserStartPointY});
+    GameObject& endPoint = Child(scene, *playfield.topWall, "LaserEndPoint");
+    endPoint.GetTransform().SetLocalPosition({0.0f, values::kLaserEndPointY});
+
+    auto& laser = shooter.AddComponent<Laser>();
+    laser.main = &main;
+    laser.cards = &cards;
+    laser.speed = values::kLaserSpeed;
+    laser.leftCorner = &playfield.wallLeft->GetTransform();
+    laser.rightCorner = &playfield.wallRight->GetTransform();
+    laser.leftPadding = values::kLaserLeftPadding;
+    laser.rightPadding = values::kLaserRightPadding;
+    laser.spriteRenderer = &sprite;
+    laser.laserStartPoint = &startPoint.GetTransform();
+    laser.laserEndPoint = &endPoint.GetTransform();
+
+    GameObject& beams = scene.CreateObject("LaserBeams");
+    for (std::size_t index = 0; index < values::kLaserBeamCount; ++index) {
+        GameObject& beam = Child(scene, beams, "LaserBeam " + std::to_string(index));
+        auto& picture = beam.AddComponent<engine::SpriteRenderer>();
+        picture.sprite = "white";
+        picture.color = values::kLaserColor;
+        picture.size = values::kLaserBeamSize;
+        picture.sortingOrder = values::kLaserSortingOrder;
+        auto& trail = beam.AddComponent<engine::TrailRenderer>();
+        trail.time = values::kLaserBeamTrailTime;
+        trail.startWidth = values::kLaserBeamSize.x;
+        trail.startColor = values::kLaserColor;
+        trail.endColor = values::kLaserColor.WithAlpha(0.0f);
+        beam.SetActive(false);
+        laser.lasers.push_back(&beam);
+    }
+}
+// end Chain lightning and laser
+
+// Ball effect objects
+// The layers of the skill effects, the friend-bonus zone and the Pierce ball with its trigger child: each
+// meets only what it reacts to.
+void SetEffectLayers(engine::PhysicsSystem& physics) {
+    struct Meets {
+        int layer;
+        std::vector<int> others;
+    };
+    const Meets table[] = {
+        {values::kSkillEffectLayer, {values::kBrickLayer, values::kWallLayer, values::kSkillEffectLayer}},
+        {values::kFriendBonusZoneLayer, {values::kBallLayer, values::kPierceBallLayer}},
+        {values::kPierceBallLayer, {values::kWallLayer, values::kFriendBonusZoneLayer}},
+        {values::kPierceTriggerLayer, {values::kBrickLayer}},
+    };
+    for (const Meets& meets : table) {
+        for (int other = 0; other < engine::PhysicsWorld::kLayerCount; ++other) {
+            const bool collide =
+                std::find(meets.others.begin(), meets.others.end(), other) != meets.others.end();
+            physics.IgnoreLayerCollision(meets.layer, other, !collide);
+        }
+    }
+}
+
+engine::SpriteRenderer& EffectSprite(GameObject& object, const char* sprite, Vector2 size,
+                                     engine::Color color) {
+    auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+    renderer.sprite = sprite;
+    renderer.size = size;
+    renderer.color = color;
+    renderer.sortingOrder = values::kSkillEffectSortingOrder;
+    return renderer;
+}
+
+// A template that flies or stands by itself: a dynamic body (the static bricks are only seen from one)
+// with a trigger, on the skill-effect layer.
+GameObject& EffectTemplate(engine::Scene& scene, GameObject& holder, std::string name) {
+    GameObject& object = Child(scene, holder, std::move(name));
+    object.SetLayer(values::kSkillEffectLayer);
+    auto& body = object.AddComponent<engine::Rigidbody2D>();
+    body.SetFreezeRotation(true);
+    return object;
+}
+
+// The templates of the arrows, time bombs, embers, friend-bonus zone and mark and enrage visuals. They
+// are switched on but sit under a switched-off holder, so that they never play themselves and their copies
+// are live as soon as they are made (the game makes some of them without switching them on). Then every
+// ball's template references, and the Pierce slots' layer and trigger child.
+void BuildBallEffects(engine::Scene& scene, Main& main, SkillsManager& skillsManager, UIManager& uiManager) {
+    SetEffectLayers(scene.GetEngine().GetPhysics());
+    GameObject& holder = scene.CreateObject("SkillEffectTemplates");
+    holder.SetActive(false);
+
+    GameObject& arrow = EffectTemplate(scene, holder, "ArcherSniperArrow");
+    auto& arrowCollider = arrow.AddComponent<engine::BoxCollider2D>();
+    arrowCollider.SetSize(values::kArrowColliderSize);
+    arrowCollider.SetIsTrigger(true);
+    EffectSprite(arrow, "effect/arrow", values::kArrowSpriteSize, values::kArrowColor);
+    arrow.AddComponent<ArcherSniperArrow>();
+
+    GameObject& bomb = EffectTemplate(scene, holder, "BombTimeAoE");
+    bomb.AddComponent<engine::CircleCollider2D>().SetIsTrigger(true);
+    EffectSprite(bomb, "effect/timebomb", {BombTimeAoE::kRadius * 2.0f, BombTimeAoE::kRadius * 2.0f},
+                 values::kTimeBombColor);
+    bomb.AddComponent<BombTimeAoE>();
+
+    GameObject* embers[3] = {};
+    for (int kind = 0; kind < 3; ++kind) {
+        GameObject& ember = EffectTemplate(scene, holder, "BurningFloor " + std::to_string(kind));
+        ember.SetTag(std::string(BurningFloor::kTag));
+        const Vector2 size = kind == 2 ? values::kBigEmberColliderSize : values::kSmallEmberColliderSize;
+        auto& collider = ember.AddComponent<engine::BoxCollider2D>();
+        collider.SetSize(size);
+        collider.SetIsTrigger(true);
+        EffectSprite(ember, "effect/ember", size, values::kEmberColor);
+        auto& floor = ember.AddComponent<BurningFloor>();
+        floor.main = &main;
+        floor.uiManager = &uiManager;
+        floor.skillsManager = &skillsManager;
+        embers[kind] = &ember;
+    }
+    main.BurningFloor1 = embers[0];
+    main.BurningFloor2 = embers[1];
+    main.BurningFloor3 = embers[2];
+
+    // The zone rides on its Basic ball's body.
+    GameObject& zone = Child(scene, holder, "FriendBonusCollider");
+    zone.SetTag(std::string(FriendBonusCollider::kTag));
+    zone.SetLayer(values::kFriendBonusZoneLayer);
+    auto& zoneCollider = zone.AddComponent<engine::CircleCollider2D>();
+    zoneCollider.SetRadius(values::kFriendBonusZoneRadius);
+    zoneCollider.SetIsTrigger(true);
+    auto& friendBonus = zone.AddComponent<FriendBonusCollider>();
+    friendBonus.skillsManager = &skillsManager;
+    friendBonus.uiManager = &uiManager;
+    main.FriendBonusCollider = &zone;
+
+    GameObject& mark = Child(scene, holder, "FriendBonusMark");
+    mark.SetTag(std::string(Ball::kFriendBonusMarkTag));
+    EffectSprite(mark, "effect/friendmark", values::kFriendBonusMarkSize, values::kFriendBonusMarkColor);
+    mark.AddComponent<FriendBonusMark>();
+
+    std::vector<GameObject*> enrage;
+    for (std::size_t stack = 0; stack < values::kEnrageEffectCount; ++stack) {
+        GameObject& effect = Child(scene, holder, "EnrageLevelEffect " + std::to_string(stack));
+        effect.SetTag(std::string(Ball::kEnrageEffectTag));
+        EffectSprite(effect, "effect/enrage", values::kEnrageEffectSize, values::kEnrageEffectColors[stack]);
+        enrage.push_back(&effect);
+    }
+
+    std::vector<Ball*> balls = main.ball;
+    if (Ball* mini = main.ball.front()->SmallScatterBall->GetComponent<Ball>()) {
+        balls.push_back(mini);
+    }
+    for (Ball* ball : balls) {
+        ball->friendBonusMark = &mark;
+        ball->BombTimeAoE = &bomb;
+        ball->archerSniperArrow = &arrow;
+        ball->EnrageLevelEffect = enrage;
+    }
+
+    for (std::size_t slot = Main::kFirstPierceSlot; slot < Main::kFirstFireSlot; ++slot) {
+        GameObject& object = *main.ballObject[slot];
+        object.SetLayer(values::kPierceBallLayer);
+        GameObject& trigger = Child(scene, object, "PierceTrigger");
+        trigger.SetLayer(values::kPierceTriggerLayer);
+        auto& collider = trigger.AddComponent<engine::CircleCollider2D>();
+        collider.SetRadius(values::kBallColliderRadius);
+        collider.SetIsTrigger(true);
+        auto& pierce = trigger.AddComponent<PierceBall>();
+        pierce.main = &main;
+        pierce.skillsManager = &skillsManager;
+        pierce.ballLink = main.ball[slot];
+        pierce.friendBonusMark = &mark;
+    }
+}
+// end Ball effect objects
+
 }  // namespace
 
 void GameScene::Build(engine::Scene& scene, OutsideServices& services) {
@@ -636,6 +980,10 @@ void GameScene::Build(engine::Scene& scene, OutsideServices& services) {
     auto& uiManager = manager("UIManager").AddComponent<UIManager>();
     auto& converter = manager("Converter").AddComponent<Converter>();
     auto& saveLoad = manager("SaveLoad").AddComponent<SaveLoad>();
+    // Cloud snapshot and platform sign-in: on the save manager's object.
+    auto& playCloudDataManager = saveLoad.GetGameObject().AddComponent<PlayCloudDataManager>();
+    playCloudDataManager.gameServices = &services.GameServices();
+    saveLoad.playCloudDataManager = &playCloudDataManager;
     auto& prestige = manager("Prestige").AddComponent<Prestige>();
     auto& skillsManager = manager("SkillsManager").AddComponent<SkillsManager>();
     auto& ballData = manager("BallData").AddComponent<BallData>();
@@ -645,6 +993,7 @@ void GameScene::Build(engine::Scene& scene, OutsideServices& services) {
     auto& boosts = manager("Boosts").AddComponent<Boosts>();
     auto& tickets = manager("Tickets").AddComponent<Tickets>();
     auto& levelsPerSecond = manager("LevelsPerSecond").AddComponent<LevelsPerSecond>();
+    auto& selectBallsSkin = manager("SelectBallsSkin").AddComponent<SelectBallsSkin>();
     auto& blackHoleController = manager("BlackHoleController").AddComponent<BlackHoleController>();
     auto& missions = manager("Missions").AddComponent<Missions>();
     auto& pass = manager("Pass").AddComponent<Pass>();
@@ -771,12 +1120,27 @@ void GameScene::Build(engine::Scene& scene, OutsideServices& services) {
     bugsFix.tickets = &tickets;
     main.bugsFix = &bugsFix;
     main.ballData = &ballData;
+    // Ball skins
+    main.selectBallsSkin = &selectBallsSkin;
+    selectBallsSkin.cards = &cards;
+    selectBallsSkin.sounds = &sounds;
+    for (int kind = 0; kind < static_cast<int>(SelectBallsSkin::kKinds); ++kind) {
+        SelectBallsSkin::SkinPictures& pictures = selectBallsSkin.GetBallSkins(kind);
+        for (int skin = 0; skin < values::kBallSkinCounts[static_cast<std::size_t>(kind)]; ++skin) {
+            pictures.push_back("ball/" + std::to_string(kind) + "/" + std::to_string(skin));
+        }
+    }
+    // end Ball skins
     main.stages = &BuildStages(scene, main, uiManager, prestige, cards, tickets);
     BuildBallPool(scene, main);
     WireBalls(scene, main, skillsManager, cards, uiManager, missions, pass);
     BuildBrickPool(scene, main);
+    // Ball effect objects
+    BuildBallEffects(scene, main, skillsManager, uiManager);
+    // end Ball effect objects
     GameObject& interfaceCanvas = BuildInterface(scene, uiManager, main);
     BuildAdWaitPanels(scene, interfaceCanvas, main, ads);
+    BuildGemPopUpAndConsole(scene, interfaceCanvas, main);
     main.levelsPerSecond = &levelsPerSecond;
     main.blackHoleController = &blackHoleController;
     BuildLevelAdvanceInterface(scene, interfaceCanvas, uiManager, levelsPerSecond);
@@ -788,6 +1152,17 @@ void GameScene::Build(engine::Scene& scene, OutsideServices& services) {
     buyMultiplier.uiManager = &uiManager;
     buyMultiplier.saveLoad = &saveLoad;
     buyMultiplier.prestige = &prestige;
+    // Offline earnings window
+    BuildIdlePanel(scene, uiManager, main);
+    // end Offline earnings window
+
+    // Fire and poison
+    BuildPoisonSplashPool(scene, main, uiManager);
+    // end Fire and poison
+    // Chain lightning and laser
+    BuildChainLightnings(scene, main);
+    BuildLaser(scene, playfield, main, cards);
+    // end Chain lightning and laser
 
     // The save manager's references: it starts the game and resets every owner for a new game.
     saveLoad.main = &main;

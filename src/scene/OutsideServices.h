@@ -12,6 +12,7 @@
 #include "sdk/LocalAds.h"
 #include "sdk/LocalAnalytics.h"
 #include "sdk/LocalBackend.h"
+#include "sdk/LocalGameServices.h"
 #include "sdk/LocalNotificationsStore.h"
 #include "sdk/LocalRealtimeDb.h"
 #include "sdk/ServiceQueue.h"
@@ -36,10 +37,14 @@ public:
     sdk::AnalyticsClient& Analytics() { return analytics_; }
     sdk::LocalNotificationsClient& Notifications() { return notifications_; }
     sdk::RealtimeDbConnection& RealtimeDb() { return realtimeDb_; }
+    sdk::GameServicesClient& GameServices() { return gameServices_; }
 
     // The stand-ins themselves, for tests and debug controls (fail, time out, go offline).
     sdk::LocalBackend& LocalBackendStandIn() { return backend_; }
     sdk::LocalAds& LocalAdsStandIn() { return ads_; }
+    sdk::LocalGameServices& LocalGameServicesStandIn() { return gameServices_; }
+    // The stand-ins' shared database, for tests that play a second device of the player.
+    sdk::ServicesDatabase& Database() { return database_; }
 
 private:
     sdk::ServiceQueue queue_;
@@ -49,6 +54,7 @@ private:
     sdk::LocalAnalytics analytics_;
     sdk::LocalNotificationsStore notifications_;
     sdk::LocalRealtimeDb realtimeDb_;
+    sdk::LocalGameServices gameServices_;
     engine::Connection frameStart_;
 };
 

@@ -70,6 +70,18 @@ inline constexpr engine::Color kBallTrailEndColor{1.0f, 1.0f, 1.0f, 0.0f};
 inline constexpr const char* kAssassinBallSprite = "ball/19/0";
 inline constexpr float kMiniScatterBallColliderRadius = 1.2f;
 
+// Gem pop-up and debug console: the pop-up's size, text and font size in canvas units; the console draws over
+// every panel, dark and see-through, in a small font.
+inline constexpr engine::Vector2 kGemPopUpSize{160.0f, 60.0f};
+inline constexpr const char* kGemPopUpText = "+1";
+inline constexpr int kGemPopUpFontSize = 40;
+inline constexpr int kDebugConsoleSortingOrder = 1000;
+inline constexpr engine::Color kDebugConsoleColor = engine::Color::FromBytes(0, 0, 0, 200);
+inline constexpr int kDebugConsoleFontSize = 22;
+
+// Ball skins: how many pictures each kind has (only the Basic ball has a second one so far).
+inline constexpr int kBallSkinCounts[] = {2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+
 // Stages: the two background gradient sprites (top and bottom half of the playfield, drawn behind
 // everything), the background colour of each of the 23 layouts and of a golden level, and the shield icons
 // that sit on shield bricks.
@@ -143,5 +155,58 @@ inline constexpr int kTapCircleLayer = 11;
 inline constexpr float kTapCircleRadius = 0.3f;
 inline constexpr std::size_t kTapParticleCount = 4;
 inline constexpr engine::Color kTapParticleColor = engine::Color::FromBytes(255, 255, 255, 200);
+
+// Fire and poison: the poison-splash pool, each sprite the Poison kind's disc, see-through, as wide as the
+// area a poison splash marks at scale 1 (radius 0.81; the game core scales the pool).
+inline constexpr std::size_t kPoisonSplashCount = 10;
+inline constexpr const char* kPoisonSplashSprite = "ball/3/0";
+inline constexpr engine::Vector2 kPoisonSplashSize{1.62f, 1.62f};
+inline constexpr engine::Color kPoisonSplashColor{1.0f, 1.0f, 1.0f, 0.45f};
+inline constexpr int kPoisonSplashSortingOrder = 8;
+
+// Chain lightning and laser: the ring of lightning bolts and their line; the laser emitter's sweep (speed,
+// insets from the side walls), its picture, the beam pool with each beam's picture and trail, where a beam
+// starts above the emitter and where it stops below the top wall (offsets in the parents' units).
+inline constexpr std::size_t kChainLightningCount = 8;
+inline constexpr float kLightningWidth = 0.09f;
+inline constexpr engine::Color kLightningColor = engine::Color::FromBytes(190, 225, 255);
+inline constexpr int kLightningSortingOrder = 12;
+inline constexpr float kLaserSpeed = 2.0f;
+inline constexpr float kLaserLeftPadding = 1.2f;
+inline constexpr float kLaserRightPadding = -1.2f;
+inline constexpr engine::Vector2 kLaserEmitterSize{1.0f, 0.5f};
+inline constexpr engine::Color kLaserColor = engine::Color::FromBytes(255, 60, 70);
+inline constexpr int kLaserSortingOrder = 11;
+inline constexpr std::size_t kLaserBeamCount = 4;
+inline constexpr engine::Vector2 kLaserBeamSize{0.25f, 1.2f};
+inline constexpr float kLaserBeamTrailTime = 0.25f;
+inline constexpr float kLaserStartPointY = 0.4f;
+inline constexpr float kLaserEndPointY = -0.6f;
+
+// Ball effect objects: the physics layers of the skill effects (arrows, time bombs and embers meet the
+// bricks, the walls and one another), of the friend-bonus zone (it meets the balls), of the Pierce ball
+// (it passes through bricks and meets the walls and the zone) and of its trigger child (it meets the
+// bricks); the templates' sizes in their own units (a zone or an enrage ring scales with its ball, an
+// ember with its template), sprites and colours.
+inline constexpr int kSkillEffectLayer = 20;
+inline constexpr int kFriendBonusZoneLayer = 21;
+inline constexpr int kPierceBallLayer = 22;
+inline constexpr int kPierceTriggerLayer = 23;
+inline constexpr int kSkillEffectSortingOrder = 9;
+inline constexpr engine::Vector2 kArrowColliderSize{0.15f, 0.6f};
+inline constexpr engine::Vector2 kArrowSpriteSize{0.3f, 0.8f};
+inline constexpr engine::Color kArrowColor = engine::Color::FromBytes(255, 236, 170);
+inline constexpr engine::Color kTimeBombColor = engine::Color::FromBytes(255, 255, 255, 255);
+inline constexpr engine::Vector2 kSmallEmberColliderSize{1.5f, 0.85f};
+inline constexpr engine::Vector2 kBigEmberColliderSize{2.6f, 2.6f};
+inline constexpr engine::Color kEmberColor = engine::Color::FromBytes(255, 140, 40, 200);
+inline constexpr float kFriendBonusZoneRadius = 8.0f;
+inline constexpr engine::Vector2 kFriendBonusMarkSize{3.4f, 3.4f};
+inline constexpr engine::Color kFriendBonusMarkColor = engine::Color::FromBytes(120, 255, 160, 220);
+inline constexpr std::size_t kEnrageEffectCount = 3;
+inline constexpr engine::Vector2 kEnrageEffectSize{2.6f, 2.6f};
+inline constexpr engine::Color kEnrageEffectColors[] = {engine::Color::FromBytes(255, 200, 80, 200),
+                                                        engine::Color::FromBytes(255, 130, 50, 210),
+                                                        engine::Color::FromBytes(255, 60, 40, 220)};
 
 }  // namespace game::scene_values

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "collection/Boosts.h"
@@ -11,6 +12,7 @@
 #include "core/CalculatePercentageDamage.h"
 #include "core/Converter.h"
 #include "core/Main.h"
+#include "core/Utilities.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/CircleCollider2D.h"
@@ -28,6 +30,7 @@
 #include "engine/Transform.h"
 #include "goals/Challenge.h"
 #include "playfield/BallData.h"
+#include "playfield/SelectBallsSkin.h"
 #include "progression/Prestige.h"
 #include "ui/IntSelect.h"
 #include "ui/Sounds.h"
@@ -53,6 +56,12 @@ constexpr int kScatterLimitMax = 1000;
 constexpr std::size_t kBallDetailTipArrow = 5;
 constexpr std::size_t kBallUpgradeTipArrow = 7;
 
+// Offline-earnings window: badge 14 gives the levels gained while away, badge 18 raises the level limit
+// above its base.
+constexpr std::size_t kIdleLevelsBadge = 14;
+constexpr std::size_t kIdleLevelCapBadge = 18;
+constexpr float kIdleBaseLevelLimit = 1000.0f;
+
 // Ball kinds with their own rules in the ball panels, and the caps of the buttons.
 constexpr std::size_t kPoisonKind = 3;
 constexpr std::size_t kScatterKind = 5;
@@ -72,6 +81,7 @@ constexpr int kPrestigeTitleTerm = 62;
 constexpr int kPoisonDamageTerm = 284;
 constexpr int kCashEarnedTerm = 285;
 constexpr int kDamageDealtTerm = 286;
+constexpr int kSkinsTitleTerm = 729;
 // A button that cannot be used is drawn faded.
 constexpr float kDisabledButtonAlpha = 0.45f;
 constexpr std::string_view kMaxText = "Max";
@@ -113,13 +123,10 @@ void SetInteractable(engine::Button* button, bool interactable) {
     }
 }
 
-std::string BallSkin(std::size_t kind) {
-    return "ball/" + std::to_string(kind) + "/0";
-}
-
-void SetSkin(engine::Image* image, std::size_t kind) {
-    if (image != nullptr) {
-        image->sprite = BallSkin(kind);
+// The kind's chosen picture.
+void SetSkin(engine::Image* image, const Main* main, std::size_t kind) {
+    if (image != nullptr && main != nullptr && main->selectBallsSkin != nullptr) {
+        image->sprite = main->selectBallsSkin->GetSkin(static_cast<int>(kind));
     }
 }
 
@@ -401,9 +408,51 @@ void UIManager::TipPanelClose() {
 }
 
 void UIManager::IdlePanelOpen() {
+    assert(main != nullptr && prestige != nullptr && "the offline-earnings window needs Main and Prestige");
     if (idlePanel != nullptr) {
         idlePanel->Open();
     }
+    SetActive(idleClaimButtonObject, true);
+
+    const float maxIdleTime = main->maxIdleTime;
+    if (main->secondsSinceClose < maxIdleTime) {
+        SetText(idlePanelTimeGoneText, Utilities::FormatTime(static_cast<double>(main->secondsSinceClose),
+                                                             Utilities::FormatTimeType::TwoValues));
+    } else {
+        std::string capped = ">";
+        capped +=
+            Utilities::FormatTime(static_cast<double>(maxIdleTime), Utilities::FormatTimeType::TwoValues);
+        SetText(idlePanelTimeGoneText, std::move(capped));
+    }
+
+    const float levelLimit = prestige->prestigeRewardBenefit[kIdleLevelCapBadge] + kIdleBaseLevelLimit;
+    const int levelsGained = main->levelsGainedWhileIdle;
+    if (prestige->prestigeRewardLevel[kIdleLevelsBadge] <= 0) {
+        SetActive(idleLevelsGainedDescriptionTextObject, false);
+        SetText(idleLevelsGainedText, "");
+    } else {
+        SetActive(idleLevelsGainedDescriptionTextObject, true);
+        std::string levels = engine::NumberFormat::Format(levelsGained, "f0");
+        if (static_cast<float>(levelsGained) >= levelLimit) {
+            levels += " (Max)";
+        }
+        SetText(idleLevelsGainedText, std::move(levels));
+    }
+
+    SetText(idlePanelCashEarnedText, "$ " + Formatted(main->cashEarnedWhileAway));
+
+    SetText(LevelLimitValue, engine::NumberFormat::ToString(levelLimit));
+    for (engine::Text* label : {LevelLimitValue, LevelLimitTitle}) {
+        if (label != nullptr) {
+            label->GetGameObject().SetActive(levelsGained > 0);
+        }
+    }
+}
+
+// The pack advert that may follow the closing comes with the pack offers.
+void UIManager::IdlePanelClose() {
+    CloseIfOpen(idlePanel);
+    PlayClick();
 }
 
 void UIManager::RateGamePanelOpen() {
@@ -559,7 +608,7 @@ void UIManager::BallTilesUpdate() {
         const bool unlocked = ballData->ballUnlocked[kind];
         SetActive(ballUpgradePanelTileObject[kind], unlocked);
         if (unlocked) {
-            SetSkin(ballUpgradePanelImage[kind], kind);
+            SetSkin(ballUpgradePanelImage[kind], main, kind);
             SetText(ballUpgradeNameText[kind], ballData->ballName[kind]);
         }
     }
@@ -672,7 +721,7 @@ void UIManager::BallDetailPanelUpdate() {
         return;
     }
     const auto kind = static_cast<std::size_t>(IntSelect::ballUpgradeSelect);
-    SetSkin(ballDetailImage, kind);
+    SetSkin(ballDetailImage, main, kind);
     SetText(ballDetailName, ballData->ballName[kind]);
     SetText(ballDetailDescription, ballData->ballDescription[kind]);
 
@@ -751,6 +800,22 @@ void UIManager::ChooseBallPanelOpen() {
     SortBallPanel();
 }
 
+void UIManager::SkinsOptionsPanelOpen() {
+    PlayClick();
+    SetText(skinsOptionsPanelTitle, GetEngine().GetLocalization().Get(kSkinsTitleTerm));
+    if (skinsOptionsPanel != nullptr) {
+        skinsOptionsPanel->Open();
+    }
+    if (main != nullptr && main->selectBallsSkin != nullptr) {
+        main->selectBallsSkin->UpdateSkinsWindow();
+    }
+}
+
+void UIManager::SkinsOptionsPanelClose() {
+    CloseIfOpen(skinsOptionsPanel);
+    PlayClick();
+}
+
 void UIManager::ChooseBallPanelClose() {
     CloseIfOpen(chooseBallPanel);
     PlayClick();
@@ -781,7 +846,7 @@ void UIManager::ChooseBallPanelUpdate() {
         const auto kind = static_cast<std::size_t>(offers[offer]);
         SetText(chooseBallPanelBallNameText[offer], ballData->ballName[kind]);
         SetText(chooseBallPanelDescriptionText[offer], ballData->ballDescription[kind]);
-        SetSkin(chooseBallPanelImage[offer], kind);
+        SetSkin(chooseBallPanelImage[offer], main, kind);
         SetText(chooseBallPanelSpeedText[offer],
                 TwoDecimals(ballData->ballSpeedArray[kind][next] * kOfferSpeedFactor));
         const double power = ballData->ballPowerArray[kind][next];

@@ -139,6 +139,15 @@ public:
     Window* starterPackAdPanel = nullptr;
     Window* prestigePackAdPanel = nullptr;
     Window* idlePanel = nullptr;
+    // The offline-earnings window's labels: the cash owed, the time away, the claim button, the levels
+    // gained (with the line's description) and the level limit with its title.
+    engine::Text* idlePanelCashEarnedText = nullptr;
+    engine::Text* idlePanelTimeGoneText = nullptr;
+    engine::GameObject* idleClaimButtonObject = nullptr;
+    engine::GameObject* idleLevelsGainedDescriptionTextObject = nullptr;
+    engine::Text* idleLevelsGainedText = nullptr;
+    engine::Text* LevelLimitValue = nullptr;
+    engine::Text* LevelLimitTitle = nullptr;
     Window* tipPanel = nullptr;
     engine::Text* tipPanelText = nullptr;
     Window* rateGamePanel = nullptr;
@@ -148,6 +157,9 @@ public:
     Window* shieldBrickPanel = nullptr;
     Window* googlePlayDisconnectConfirmationPanel = nullptr;
     Window* cloudSaveLoadConfirmationPanel = nullptr;
+    // The skins window and its title (scene).
+    Window* skinsOptionsPanel = nullptr;
+    engine::Text* skinsOptionsPanelTitle = nullptr;
     engine::GameObject* GDPRPanel = nullptr;
     std::function<void()> callbackAction;  // the pending cloud-save action, or empty
 
@@ -254,7 +266,12 @@ public:
     // Help and pop-up panels.
     void TipPanelStart();
     void TipPanelClose();
+    // Opens the offline-earnings window with the values of Main's last offline calculation: the time away
+    // (">" and the cap when capped), the levels gained while badge 14 is owned (" (Max)" at the level
+    // cap), the cash owed and the level limit.
     void IdlePanelOpen();
+    // Click sound, then closes the offline-earnings window.
+    void IdlePanelClose();
     void RateGamePanelOpen();
     void StarterPackAdPanelClose();
     // Pack grants: refreshes the store panel (owned packs shown as owned). Follows with the store panel.
@@ -277,6 +294,9 @@ public:
     void BallDetailPanelLeftButton();
     void BallDetailPanelRightButton();
     void BallDetailPanelUpdate();
+    // The skins window: click, title, opened and built by the skin selection; closing clicks too.
+    void SkinsOptionsPanelOpen();
+    void SkinsOptionsPanelClose();
     void ChooseBallPanelOpen();
     void ChooseBallPanelClose();
     // Fills both offers; with no kind left to unlock there is no offer to fill and nothing changes.

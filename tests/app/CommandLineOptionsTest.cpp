@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "app/GameApp.h"
+#include "engine/FileSystem.h"
+#include "support/TempDataFolder.h"
+
 namespace game {
 namespace {
 
@@ -34,12 +40,58 @@ TEST(CommandLineOptionsTest, RejectsBadInput) {
         {"--data-dir"},
         {"--data-dir", ""},
         {"--seconds", "5"},
+        {"save"},
+        {"save", "load", "quarrex.sav"},
+        {"save", "dump"},
+        {"save", "dump", ""},
+        {"save", "dump", "quarrex.sav", "--headless"},
+        {"--headless", "save", "dump", "quarrex.sav"},
     };
     for (const auto& arguments : bad) {
         const auto result = CommandLineOptions::Parse(arguments);
         EXPECT_FALSE(result.options) << arguments.front();
         EXPECT_FALSE(result.error.empty());
     }
+}
+
+// `quarrex save dump FILE` from the argument list to the printed JSON: a well-formed file prints its
+// members, a missing or malformed one says why on the error stream.
+TEST(CommandLineOptionsTest, SaveDumpPrintsTheFileAsJsonOrSaysWhyNot) {
+    testsupport::TempDataFolder folder;
+    const auto path = folder.Path() / "quarrex.sav";
+    const std::vector<std::uint8_t> save = {
+        0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00,
+        0x00, 0x00, 0x0C, 0x02, 0x00, 0x00, 0x00, 0x01, 'G',  0x05, 0x01, 0x00, 0x00, 0x00, 0x13,
+        'S',  'a',  'v',  'e',  'L',  'o',  'a',  'd',  '+',  'P',  'l',  'a',  'y',  'e',  'r',
+        'D',  'a',  't',  'a',  0x02, 0x00, 0x00, 0x00, 0x04, 'g',  'e',  'm',  's',  0x08, 'u',
+        's',  'e',  'r',  'n',  'a',  'm',  'e',  0x00, 0x01, 0x08, 0x02, 0x00, 0x00, 0x00, 0x2A,
+        0x00, 0x00, 0x00, 0x06, 0x03, 0x00, 0x00, 0x00, 0x05, 'Q',  'u',  'a',  'r',  'k',  0x0B};
+    ASSERT_TRUE(engine::FileSystem::WriteAllBytesAtomic(path, save));
+
+    const auto parsed = CommandLineOptions::Parse({"save", "dump", path.string()});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    ASSERT_EQ(parsed.options->saveDumpPath, path.string());
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(GameApp::DumpSave(*parsed.options->saveDumpPath, out, err), 0);
+    EXPECT_EQ(out.str(), "{\n  \"gems\": 42,\n  \"username\": \"Quark\"\n}\n");
+    EXPECT_EQ(err.str(), "");
+
+    const std::vector<std::uint8_t> cut(save.begin(), save.end() - 1);
+    ASSERT_TRUE(engine::FileSystem::WriteAllBytesAtomic(path, cut));
+    std::ostringstream cutOut;
+    std::ostringstream cutErr;
+    EXPECT_EQ(GameApp::DumpSave(path, cutOut, cutErr), 1);
+    EXPECT_EQ(cutOut.str(), "");
+    EXPECT_EQ(cutErr.str(), "cannot read save file " + path.string() +
+                                ": stream ends without its end record at offset " +
+                                std::to_string(cut.size()) + "\n");
+
+    std::ostringstream missingOut;
+    std::ostringstream missingErr;
+    EXPECT_EQ(GameApp::DumpSave(folder.Path() / "none.sav", missingOut, missingErr), 1);
+    EXPECT_EQ(missingErr.str(),
+              "cannot read save file " + (folder.Path() / "none.sav").string() + ": there is no such file\n");
 }
 
 }  // namespace

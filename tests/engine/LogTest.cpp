@@ -4,6 +4,8 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/LogCapture.h"
 #include "support/TempDataFolder.h"
@@ -49,6 +51,20 @@ TEST(LogTest, CaptureRecordsLevelAndExactTextWhileItLives) {
     }
     LogCapture later;
     EXPECT_TRUE(later.Lines().empty());
+}
+
+// The in-memory ring keeps the newest lines in order once it has wrapped.
+TEST(LogTest, RecentLinesKeepTheNewestInOrder) {
+    LogCapture silence;
+    const std::uint64_t before = Log::LinesWritten();
+    for (std::size_t i = 0; i < Log::kRecentLines + 5; ++i) {
+        Log::Info("line " + std::to_string(i));
+    }
+    EXPECT_EQ(Log::LinesWritten() - before, Log::kRecentLines + 5);
+    const std::vector<LogLine> lines = Log::RecentLines();
+    ASSERT_EQ(lines.size(), Log::kRecentLines);
+    EXPECT_EQ(lines.front().text, "line 5");
+    EXPECT_EQ(lines.back().text, "line " + std::to_string(Log::kRecentLines + 4));
 }
 
 TEST(LogTest, LinesAreAppendedToTheLogFileInTheFolder) {

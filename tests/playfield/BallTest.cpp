@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,16 +19,20 @@
 #include "engine/CircleCollider2D.h"
 #include "engine/Collision2D.h"
 #include "engine/GameObject.h"
+#include "engine/LogCapture.h"
 #include "engine/PhysicsSystem.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/Vector2.h"
+#include "playfield/ArcherSniperArrow.h"
 #include "playfield/BallData.h"
+#include "playfield/SkillEffectsFixture.h"
 #include "playfield/Stages.h"
 #include "progression/SkillData.h"
 #include "progression/SkillsManager.h"
 #include "support/GameSceneFixture.h"
+#include "ui/IntSelect.h"
 
 namespace game {
 namespace {
@@ -422,6 +428,197 @@ TEST_F(BallTest, ABallInPlayHitsBricksAndKeepsItsSpeed) {
     EXPECT_LT(main_.brickHitpoints[0], kHitPoints);
     EXPECT_NEAR(slowest, 3.0f, 1e-3f);
     EXPECT_NEAR(fastest, 3.0f, 1e-3f);
+}
+
+// The ball's timed behaviours, run in game time on the cleared scene.
+class BallTimedTest : public testsupport::SkillEffectsFixture {
+protected:
+    static int TaggedChildren(const Ball& ball, std::string_view tag) {
+        int count = 0;
+        for (const engine::Transform* child : ball.GetTransform().Children()) {
+            const engine::GameObject& object = child->GetGameObject();
+            count += object.CompareTag(tag) && !object.DestroyRequested() ? 1 : 0;
+        }
+        return count;
+    }
+
+    static int Volleys(const engine::LogCapture& log, int arrowsPerVolley) {
+        return log.CountContaining(engine::LogLevel::Info, "RANGED NUMBER IS: ") / (4 - arrowsPerVolley);
+    }
+};
+
+TEST_F(BallTimedTest, ResetSkillsInfosArmsEachKindsCounterFromItsSkillOrTen) {
+    struct Case {
+        int kind;
+        const char* skill;  // null: the counter's skill is not owned
+        double value;
+        double Ball::*counter;
+        double expected;
+    };
+    const std::vector<Case> cases{
+        {1, nullptr, 0.0, &Ball::BombTimeCooldown, 10.0},
+        {1, "Splash programmed time bomb", 4.0, &Ball::BombTimeCooldown, 4.0},
+        {6, nullptr, 0.0, &Ball::BuryingCooldown, 10.0},
+        {6, "Cash burying many treasures", 6.0, &Ball::BuryingCooldown, 6.0},
+        {0, "Splash programmed time bomb", 4.0, &Ball::BombTimeCooldown, -1.0},
+    };
+    for (const Case& c : cases) {
+        main_.skillManager->PurchasedSkills = std::make_shared<PurchasedSkills>();
+        if (c.skill != nullptr) {
+            Own(c.skill, c.value);
+        }
+        Ball& ball = PlaceBall(1, c.kind, {0.0f, 0.0f});
+        ball.*c.counter = -1.0;
+        ball.ResetSkillsInfos();
+        EXPECT_DOUBLE_EQ(ball.*c.counter, c.expected) << c.kind << " " << (c.skill ? c.skill : "-");
+    }
+}
+
+TEST_F(BallTimedTest, TheArcherFiresEveryCounterPlusOneSeconds) {
+    Own("Sniper archer sniper", 2.0);
+    Own("Sniper archer sniper ninja", 2.0);
+    engine::LogCapture log;
+    Ball& sniper = PlaceBall(1, 2, {0.0f, 0.0f}, 10.0);
+    sniper.ResetSkillsInfos();
+    EXPECT_FLOAT_EQ(sniper.ArcherSniperCooldown, 2.0f);
+    RunSeconds(2.95);
+    EXPECT_EQ(Volleys(log, 1), 0);
+    RunSeconds(0.1);
+    EXPECT_EQ(Volleys(log, 1), 1);
+    const std::vector<ArcherSniperArrow*> arrows = Live<ArcherSniperArrow>();
+    ASSERT_EQ(arrows.size(), 1u);
+    EXPECT_DOUBLE_EQ(arrows[0]->power, 10.0 * 2.0);
+    RunSeconds(3.0);
+    EXPECT_EQ(Volleys(log, 1), 2);
+}
+
+// A slot that played before is re-armed by the spawn while it is still off; its archer starts when the
+// spawn switches it on.
+TEST_F(BallTimedTest, ASniperSpawnedIntoAReusedSlotStillShoots) {
+    Own("Sniper archer sniper", 1.0);
+    PlaceBall(0, 2, {0.0f, 0.0f});
+    main_.ballObject[0]->SetActive(false);
+    engine::LogCapture log;
+    IntSelect::ballUpgradeSelect = 2;
+    main_.ballSpawnFromGameStart = true;
+    main_.NewBall(false);
+    main_.ballSpawnFromGameStart = false;
+    ASSERT_TRUE(main_.ballObject[0]->ActiveSelf());
+    RunSeconds(11.1);
+    EXPECT_EQ(Volleys(log, 1), 1);
+}
+
+TEST_F(BallTimedTest, AVolleyHasOneArrowOrTheShurikenValueClampedToOneToFourInDistinctDirections) {
+    struct Case {
+        double shuriken;  // 0: not owned
+        std::size_t arrows;
+    };
+    const std::vector<Case> cases{{-1.0, 1}, {3.0, 3}, {2.9, 2}, {4.0, 4}, {7.0, 4}, {0.0, 1}};
+    for (const Case& c : cases) {
+        main_.skillManager->PurchasedSkills = std::make_shared<PurchasedSkills>();
+        Own("Sniper archer sniper", 1.0);
+        if (c.shuriken >= 0.0) {
+            Own("Sniper shuriken", c.shuriken);  // a value of 0 reads as 0 arrows from the data
+        }
+        for (ArcherSniperArrow* arrow : Live<ArcherSniperArrow>()) {
+            GetScene().Destroy(arrow->GetGameObject());
+        }
+        RunFrames(1);
+        Ball& sniper = PlaceBall(1, 2, {0.0f, 0.0f});
+        sniper.FireArcherVolley();
+        std::vector<std::pair<float, float>> headings;
+        for (ArcherSniperArrow* arrow : Live<ArcherSniperArrow>()) {
+            const Vector2 velocity = arrow->rigidBody->Velocity();
+            headings.emplace_back(velocity.x, velocity.y);
+        }
+        std::sort(headings.begin(), headings.end());
+        EXPECT_EQ(headings.size(), c.arrows) << c.shuriken;
+        EXPECT_EQ(std::unique(headings.begin(), headings.end()), headings.end()) << c.shuriken;
+    }
+}
+
+TEST_F(BallTimedTest, DemoEnrageStacksUpToThreeWithTheStackSkillAndEndsTwoSecondsAfterTheLastContact) {
+    struct Case {
+        bool stackSkill;
+        std::vector<float> multipliers;  // after each of four contacts
+    };
+    const std::vector<Case> cases{{true, {1.5f, 3.0f, 4.5f, 4.5f}}, {false, {1.5f, 1.5f, 1.5f, 1.5f}}};
+    for (const Case& c : cases) {
+        main_.skillManager->PurchasedSkills = std::make_shared<PurchasedSkills>();
+        Own("Demo enrage skill", 1.5);
+        if (c.stackSkill) {
+            Own("Demo enrage stack skill", 1.0);
+        }
+        engine::GameObject& brick = PlaceBrick(0, {0.0f, 1.0f});
+        Ball& demo = PlaceBall(1, 4, {0.0f, 0.0f});
+        demo.StopEnrage();
+        for (const float expected : c.multipliers) {
+            Touch(demo, brick);
+            EXPECT_FLOAT_EQ(demo.enrageMultiplier, expected) << c.stackSkill;
+            EXPECT_TRUE(demo.enraged);
+            EXPECT_EQ(TaggedChildren(demo, Ball::kEnrageEffectTag), 1) << c.stackSkill;
+            RunSeconds(1.0);
+        }
+        EXPECT_EQ(demo.StackLimit, c.stackSkill ? 3 : 1);
+        RunSeconds(0.9);
+        EXPECT_TRUE(demo.enraged) << "1.9 s after the last contact";
+        RunSeconds(0.2);
+        EXPECT_FALSE(demo.enraged);
+        EXPECT_FLOAT_EQ(demo.enrageMultiplier, 1.0f);
+        EXPECT_EQ(demo.StackLimit, 0);
+        EXPECT_EQ(TaggedChildren(demo, Ball::kEnrageEffectTag), 0);
+    }
+}
+
+TEST_F(BallTimedTest, PoisonEnrageIsSetAgainAtEachContactAndNeverStacks) {
+    Own("Poison enrage skill", 2.0);
+    engine::GameObject& brick = PlaceBrick(0, {0.0f, 1.0f});
+    Ball& poison = PlaceBall(1, 3, {0.0f, 0.0f});
+    for (int contact = 0; contact < 3; ++contact) {
+        Touch(poison, brick);
+        EXPECT_FLOAT_EQ(poison.enrageMultiplier, 2.0f);
+        EXPECT_EQ(poison.StackLimit, 0);
+        RunSeconds(0.5);
+    }
+    const engine::Transform& effect = *poison.GetTransform().Children().back();
+    EXPECT_FLOAT_EQ(effect.LocalScale().x, 0.6f);
+    main_.EnrageLevelEffectActive = false;
+    Touch(poison, brick);
+    RunFrames(1);
+    EXPECT_EQ(TaggedChildren(poison, Ball::kEnrageEffectTag), 0) << "enrage visuals are an option";
+    EXPECT_FLOAT_EQ(poison.enrageMultiplier, 2.0f);
+}
+
+TEST_F(BallTimedTest, StopAllProcessRemovesWhatTheBallCarriesButItsOwnParts) {
+    Own("Sniper archer sniper", 1.0);
+    engine::LogCapture log;
+    Ball& sniper = PlaceBall(1, 2, {0.0f, 0.0f});
+    sniper.ResetSkillsInfos();
+    GetScene().CreateObject("OwnPart", &sniper.GetGameObject());
+    sniper.friendBonusMarked = true;
+    sniper.friendBonusCount = 10;
+    sniper.ShowFriendBonusMark();
+    sniper.StartFriendBonusCount();
+    sniper.StopAllProcess();
+    RunFrames(1);
+    ASSERT_EQ(sniper.GetTransform().Children().size(), 1u);
+    EXPECT_EQ(sniper.GetTransform().Children().front()->GetGameObject().Name(), "OwnPart");
+    EXPECT_FALSE(sniper.friendBonusMarked);
+    EXPECT_EQ(sniper.friendBonusCount, 0);
+    RunSeconds(12.0);
+    EXPECT_EQ(Volleys(log, 1), 0) << "the archer was stopped";
+}
+
+TEST_F(BallTimedTest, AMiniScatterBallIsBackAtItsKindsSpeedWithinAFifthOfASecond) {
+    main_.ballSpeed[Ball::kMiniScatterType] = 4.0f;
+    engine::GameObject& mini =
+        GetScene().Instantiate(*main_.ball[0]->SmallScatterBall, engine::Vector3{0.0f, 0.0f, 0.0f});
+    mini.SetActive(true);
+    auto& body = *mini.GetComponent<engine::Rigidbody2D>();
+    EXPECT_NEAR(body.Velocity().Magnitude(), 4.0f, 1e-4f);
+    body.SetVelocity({1.0f, 0.0f});
+    RunSeconds(0.25);
+    EXPECT_NEAR(body.Velocity().Magnitude(), 4.0f, 1e-3f);
 }
 
 }  // namespace

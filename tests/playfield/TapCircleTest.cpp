@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "core/CashPopUp.h"
 #include "core/Main.h"
 #include "engine/Camera.h"
 #include "engine/CircleCollider2D.h"
@@ -133,6 +134,7 @@ TEST_F(TapCircleTest, ATapOnAGemBrickCollectsItWithoutDamage) {
     EXPECT_EQ(main.brickHitpoints[brick], hitpoints);
     EXPECT_EQ(main.damageCausedByTappingTotal, 0.0);
     EXPECT_FALSE(Ui().tapCircleObject->ActiveSelf());
+    EXPECT_TRUE(CashPopUp::Instance()->gemPopUpObject->ActiveSelf()) << "the gem pop-up shows over the brick";
 }
 
 TEST_F(TapCircleTest, ASecondTapWhileTheCircleIsStillOnIsIgnored) {

@@ -14,6 +14,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "playfield/BallData.h"
+#include "playfield/SelectBallsSkin.h"
 #include "support/GameSceneFixture.h"
 #include "ui/IntSelect.h"
 #include "ui/UIManager.h"
@@ -339,6 +340,28 @@ TEST_F(BallPanelsTest, RowsAreOrderedByUnlockPosition) {
     EXPECT_GT(y(kCash), y(kPoison));
     EXPECT_GT(y(kPoison),
               Ui().ballUpgradePanelLockObject->GetComponent<engine::RectTransform>()->anchoredPosition.y);
+}
+
+// The skins window opens with the tabs of the kinds that have an unlocked extra skin; a click on a skin
+// button chooses it and moves the check mark.
+TEST_F(BallPanelsTest, TheSkinsWindowChoosesASkinByClick) {
+    SelectBallsSkin& skins = *GetMain().selectBallsSkin;
+    skins.UnlockBallSkin(0, 1);
+    GetMain().ballFirstTimeUnlockBool[kBasic] = true;
+    Ui().SkinsOptionsPanelOpen();
+    RunFrames(30);
+    EXPECT_TRUE(Ui().skinsOptionsPanel->IsOpen());
+    EXPECT_EQ(TextOf(Ui().skinsOptionsPanelTitle), "Skins");
+    EXPECT_TRUE(skins.SelectedBallAba_Button[kBasic]->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(skins.SelectedBallAba_Button[1]->GetGameObject().ActiveSelf());
+    ASSERT_EQ(skins.BasicBallSelectSkin_Button.size(), 2u);
+    EXPECT_TRUE(skins.BasicBallSelectSkin_Image[0]->GetGameObject().ActiveSelf());
+
+    skins.BasicBallSelectSkin_Button[1]->Click();
+    EXPECT_EQ(skins.BallsSelectedSkin[kBasic], 1);
+    EXPECT_FALSE(skins.BasicBallSelectSkin_Image[0]->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(skins.BasicBallSelectSkin_Image[1]->GetGameObject().ActiveSelf());
+    EXPECT_EQ(skins.GetSkin(0), "ball/0/1");
 }
 
 }  // namespace

@@ -168,6 +168,8 @@ int GameApp::Run() {
 
     if (options_.headless) {
         engine.RunFor(options_.seconds.value_or(0.0));
+        // Leaving the game passes through the background, as on a phone: that saves the game.
+        engine.SetApplicationPaused(true);
         std::printf("%s\n", Summary(engine, wallSeconds()).c_str());
         std::fflush(stdout);
         if (options_.screenshotPath) {
@@ -207,6 +209,7 @@ int GameApp::Run() {
     if (options_.screenshotPath) {
         renderer->CaptureToPng(*options_.screenshotPath);
     }
+    engine.SetApplicationPaused(true);
     engine.GetSettings().Save();
     return 0;
 }

@@ -251,6 +251,10 @@ public:
     // break effect and its shield; advances the level when no counted brick is left. ballType -1 when no
     // ball caused it.
     void BrickDestroy(int brickInt, int ballType);
+    // Lowers brick `brick`'s hit points by the power, never below 0 when the power covers them; returns what
+    // the statistics are credited with (what was taken, 0 when nothing was). Every hit and every tick of
+    // damage over time goes through it.
+    double TakeHitpoints(std::size_t brick, double power);
     // Strips the brick's shield (the Sword ball's splash); nothing for an unshielded brick. ballInt is not
     // read.
     void SplashShieldRemove(int brickInt, int ballInt);

@@ -130,19 +130,6 @@ void CreditBallDamage(Main& main, int kind, double amount) {
     main.ballDamageDealtTotal[static_cast<std::size_t>(kind)] += amount;
 }
 
-// Lowers the brick's hit points by the power, never below 0 when the power covers them; returns the amount
-// the statistics are credited with (what was taken, 0 when nothing was).
-double TakeHitpoints(Main& main, std::size_t brick, double power) {
-    double& hitpoints = main.brickHitpoints[brick];
-    if (power >= hitpoints) {
-        const double taken = hitpoints > 0.0 ? hitpoints : 0.0;
-        hitpoints = 0.0;
-        return taken;
-    }
-    hitpoints -= power;
-    return power > 0.0 ? power : 0.0;
-}
-
 engine::Vector3 BrickPosition(const Main& main, std::size_t brick) {
     return main.brickObject[brick]->GetTransform().Position();
 }
@@ -157,6 +144,17 @@ void HitAnimation(int brickInt) {
 
 // Brick hit rules
 // -------------------------------------------------------------------------------------------------------
+
+double Main::TakeHitpoints(std::size_t brick, double power) {
+    double& hitpoints = brickHitpoints[brick];
+    if (power >= hitpoints) {
+        const double taken = hitpoints > 0.0 ? hitpoints : 0.0;
+        hitpoints = 0.0;
+        return taken;
+    }
+    hitpoints -= power;
+    return power > 0.0 ? power : 0.0;
+}
 
 void Main::BrickHit(int brickInt, double ballDamage, int ballInt, int BallType, bool friendBonusMarked,
                     int enrageLevel, bool enraged, bool tapBool) {
@@ -291,7 +289,7 @@ void Main::BrickHit(int brickInt, double ballDamage, int ballInt, int BallType, 
             }
 
             if (BallType != static_cast<int>(BallTypes::Cash)) {
-                const double credit = TakeHitpoints(*this, brick, damage);
+                const double credit = TakeHitpoints(brick, damage);
                 if (credit > 0.0) {
                     CreditBallDamage(*this, BallType, credit);
                 }
@@ -724,7 +722,7 @@ void Main::SplashDamage(int brickInt, double power, int ballInt) {
     finalPower *= ShieldFactor(*this, brick);
     finalPower = SplashCardFactors(*this, finalPower);
 
-    const double credit = TakeHitpoints(*this, brick, finalPower);
+    const double credit = TakeHitpoints(brick, finalPower);
     if (credit > 0.0) {
         CreditBallDamage(*this, kind, credit);
     }
@@ -745,7 +743,7 @@ void Main::BombDamage(int brickInt, double power) {
     finalPower *= PoisonFactor(*this, brick);
     finalPower *= ShieldFactor(*this, brick);
 
-    const double credit = TakeHitpoints(*this, brick, finalPower);
+    const double credit = TakeHitpoints(brick, finalPower);
     if (credit > 0.0) {
         damageCausedByBombThisWorld += credit;
         damageCausedByBombTotal += credit;
@@ -763,7 +761,7 @@ void Main::LaserDamage(int brickInt, double power) {
     double finalPower = power * PoisonFactor(*this, brick);
     finalPower *= ShieldFactor(*this, brick);
 
-    const double credit = TakeHitpoints(*this, brick, finalPower);
+    const double credit = TakeHitpoints(brick, finalPower);
     if (credit > 0.0) {
         damageCausedByLaserThisWorld += credit;
         damageCausedByLaserTotal += credit;
@@ -781,7 +779,7 @@ void Main::LightningDamage(int brickInt, double power) {
     if (!TakesAreaDamage(*this, brick)) {
         return;
     }
-    const double credit = TakeHitpoints(*this, brick, power);
+    const double credit = TakeHitpoints(brick, power);
     if (credit > 0.0) {
         damageCausedByLightningThisWorld += credit;
         damageCausedByLightningTotal += credit;
@@ -803,7 +801,7 @@ void Main::SkillObjectsHitBrick(int brickInt, int ballType, double power) {
     double finalPower = power * PoisonFactor(*this, brick);
     finalPower *= ShieldFactor(*this, brick);
 
-    const double credit = TakeHitpoints(*this, brick, finalPower);
+    const double credit = TakeHitpoints(brick, finalPower);
     if (credit > 0.0) {
         CreditBallDamage(*this, ballType, credit);
     }

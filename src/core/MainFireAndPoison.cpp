@@ -46,19 +46,6 @@ double FriendFactor(const Main& main, std::size_t brick) {
     return skills.GetSkillValue(kFriendBonusSkill, skills.GetSkillLevel(kFriendBonusSkill));
 }
 
-// Damage over time on one brick: takes the power from its hit points (all that is left when the power
-// covers them) and returns what the statistics are credited with.
-double TakeOverTimeDamage(Main& main, std::size_t brick, double power) {
-    double& hitpoints = main.brickHitpoints[brick];
-    if (power >= hitpoints) {
-        const double credit = hitpoints;
-        hitpoints = 0.0;
-        return credit;
-    }
-    hitpoints -= power;
-    return power;
-}
-
 // After the statistics: refreshes the brick's label and destroys it, with no ball as the cause, once its hit
 // points are used up while it is active.
 void RefreshAndCheck(Main& main, std::size_t brick) {
@@ -142,7 +129,7 @@ engine::Routine Main::BrickFireDamage() {
                 power *= static_cast<double>(shieldBrickDmgModifier);
             }
 
-            const double credit = TakeOverTimeDamage(*this, brick, power);
+            const double credit = TakeHitpoints(brick, power);
             damageCausedByFireTotal += credit;
             ballDamageDealtThisWorld[kFireKind] += credit;
             ballDamageDealtTotal[kFireKind] += credit;
@@ -185,7 +172,7 @@ engine::Routine Main::BrickPoisonDamage() {
             if (shieldBrickBool[brick]) {
                 power *= static_cast<double>(shieldBrickDmgModifier);
             }
-            const double credit = TakeOverTimeDamage(*this, brick, power);
+            const double credit = TakeHitpoints(brick, power);
             damageCausedByPoisonDecayThisWorld += credit;
             damageCausedByPoisonThisWorld += credit;
             damageCausedByPoisonTotal += credit;

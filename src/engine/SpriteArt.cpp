@@ -564,6 +564,55 @@ bool BuildInterface(std::string_view name, const ScreenRect& rect, Mesh& m) {
     return true;
 }
 
+// The stage-warp overlay, in its own colours: deep violet space over the whole rect with a vortex of four
+// glowing arms round a black core, sized by the shorter side.
+void DrawBlackHole(const Frame& f, Mesh& m) {
+    constexpr Color kSpace = Color::FromBytes(22, 8, 44);
+    constexpr Color kHalo = Color::FromBytes(60, 20, 110);
+    constexpr Color kArm = Color::FromBytes(190, 110, 255, 220);
+    constexpr Color kRim = Color::FromBytes(235, 190, 255);
+    constexpr int kArms = 4;
+    constexpr int kArmPoints = 24;
+    const Vector2 center = f.rect.Center();
+    const float size = f.Size();
+    m.AddRect(f.rect, kSpace);
+    m.AddCircle(center, size * 0.45f, kHalo);
+    for (int arm = 0; arm < kArms; ++arm) {
+        std::vector<Vector2> path;
+        path.reserve(kArmPoints);
+        for (int i = 0; i < kArmPoints; ++i) {
+            const float t = static_cast<float>(i) / (kArmPoints - 1);
+            const float radius = size * (0.08f + 0.38f * t);
+            const float angle = std::numbers::pi_v<float> * (0.5f * static_cast<float>(arm) + 1.6f * t);
+            path.push_back({center.x + radius * std::cos(angle), center.y + radius * std::sin(angle)});
+        }
+        m.AddPolyline(path, size * 0.025f, kArm);
+    }
+    m.AddCircle(center, size * 0.1f, Color::Black());
+    m.AddRing(center, size * 0.1f, size * 0.015f, kRim);
+}
+
+// The golden level's grid lines, light so that the tint gives their colour: a faint glow, cross lines
+// closing up towards the bottom edge and lines that meet towards it, as a floor seen in perspective.
+void DrawGridLines(const Frame& f, Mesh& m) {
+    constexpr Color kGlow = Color(1.0f, 1.0f, 1.0f, 0.12f);
+    constexpr Color kLine = Color(1.0f, 1.0f, 1.0f, 0.9f);
+    constexpr int kRunningLines = 9;
+    constexpr float kNarrowing = 0.55f;  // width of the bottom edge's span, as a share of the top edge's
+    const float width = std::max(2.0f, f.rect.height * 0.04f);
+    m.AddRect(f.rect, kGlow);
+    for (const float v : {0.02f, 0.3f, 0.55f, 0.75f, 0.9f}) {
+        const float inset = 0.5f * (1.0f - kNarrowing) * v;
+        const std::vector<Vector2> line{f.P(inset, v), f.P(1.0f - inset, v)};
+        m.AddPolyline(line, width, kLine);
+    }
+    for (int i = 0; i < kRunningLines; ++i) {
+        const float u = static_cast<float>(i) / (kRunningLines - 1);
+        const std::vector<Vector2> line{f.P(u, 0.0f), f.P(0.5f + (u - 0.5f) * kNarrowing, 1.0f)};
+        m.AddPolyline(line, width, kLine);
+    }
+}
+
 // The skill effects, drawn light so that the renderer's tint gives their colour.
 bool BuildEffect(std::string_view name, const ScreenRect& rect, Mesh& m) {
     const Frame f{rect};
@@ -593,6 +642,24 @@ bool BuildEffect(std::string_view name, const ScreenRect& rect, Mesh& m) {
     } else if (name == "enrage") {
         // A spiked halo.
         Star(center, f.Size() * 0.5f, f.Size() * 0.36f, 12, 0.0f, Color(1.0f, 1.0f, 1.0f, 0.6f), m);
+    } else if (name == "splash") {
+        // A see-through splash disc with a bright rim and droplets thrown round it.
+        m.AddCircle(center, f.Size() * 0.42f, Color(1.0f, 1.0f, 1.0f, 0.35f));
+        m.AddRing(center, f.Size() * 0.42f, f.Size() * 0.05f, Color(1.0f, 1.0f, 1.0f, 0.9f));
+        constexpr int kDroplets = 8;
+        for (int i = 0; i < kDroplets; ++i) {
+            const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kDroplets;
+            Disc(f, 0.5f + 0.46f * std::cos(angle), 0.5f + 0.46f * std::sin(angle), 0.04f,
+                 Color(1.0f, 1.0f, 1.0f, 0.8f), m);
+        }
+    } else if (name == "blast") {
+        // A bomb blast: a spiked burst round a hot core.
+        Star(center, f.Size() * 0.5f, f.Size() * 0.3f, 10, -90.0f, Color(1.0f, 1.0f, 1.0f, 0.55f), m);
+        m.AddCircle(center, f.Size() * 0.24f, Color(1.0f, 1.0f, 1.0f, 0.85f));
+    } else if (name == "blackhole") {
+        DrawBlackHole(f, m);
+    } else if (name == "gridlines") {
+        DrawGridLines(f, m);
     } else {
         return false;
     }

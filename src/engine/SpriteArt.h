@@ -25,6 +25,10 @@
 //   "effect/arrow", "effect/timebomb", "effect/ember", "effect/friendmark", "effect/enrage"
 //                                 skill effects (sniper arrow, time-bomb area, ember, friend-bonus mark,
 //                                 enrage halo), light, meant to be tinted by the sprite colour
+//   "effect/splash", "effect/blast"
+//                                 the splash and bomb-blast areas, light and see-through, tinted likewise
+//   "effect/gridlines"            the golden level's grid lines, light, tinted likewise
+//   "effect/blackhole"            the stage-warp overlay, in its own violet colours (tint white)
 // Any other id draws a magenta and black checker and logs "Unknown sprite id: <id>" once per id.
 #pragma once
 

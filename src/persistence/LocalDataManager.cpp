@@ -35,7 +35,10 @@ bool LocalDataManager::EmergencyExists() const {
 
 bool LocalDataManager::Save(std::span<const std::uint8_t> data, bool saveBackup) {
     if (normalPath.empty()) {
-        engine::Log::Error("Error saving locally. There is no data folder to save in.");
+        if (!noFolderReported) {
+            noFolderReported = true;
+            engine::Log::Warning("Error saving locally. There is no data folder to save in.");
+        }
         return false;
     }
     if (saveBackup) {

@@ -79,6 +79,8 @@ private:
     static std::optional<std::vector<std::uint8_t>> ReadSaveFile(const std::filesystem::path& path,
                                                                  std::string_view errorPrefix);
     bool normalSaveGood = false;
+    // A run without a data folder (kept in memory on purpose) says so once, not at every save.
+    bool noFolderReported = false;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "scene/GameScene.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <iterator>
 #include <string>
@@ -18,6 +19,7 @@
 #include "core/Converter.h"
 #include "core/LevelsPerSecond.h"
 #include "core/Main.h"
+#include "engine/Animator.h"
 #include "engine/AudioMixer.h"
 #include "engine/AudioSource.h"
 #include "engine/AudioSystem.h"
@@ -47,12 +49,14 @@
 #include "goals/Pass.h"
 #include "online/BackendMisc.h"
 #include "online/TournamentManager.h"
+#include "persistence/LocalDataManager.h"
 #include "persistence/PlayCloudDataManager.h"
 #include "persistence/SaveLoad.h"
 #include "playfield/ArcherSniperArrow.h"
 #include "playfield/Ball.h"
 #include "playfield/BallData.h"
 #include "playfield/BlackHoleController.h"
+#include "playfield/Bomb.h"
 #include "playfield/BombTimeAoE.h"
 #include "playfield/BrickAnimation.h"
 #include "playfield/BurningFloor.h"
@@ -64,6 +68,7 @@
 #include "playfield/PierceBall.h"
 #include "playfield/Poison.h"
 #include "playfield/SelectBallsSkin.h"
+#include "playfield/Splash.h"
 #include "playfield/SplashManager.h"
 #include "playfield/Stages.h"
 #include "playfield/TapCircle.h"
@@ -969,6 +974,100 @@ void BuildBallEffects(engine::Scene& scene, Main& main, SkillsManager& skillsMan
 }
 // end Ball effect objects
 
+// Splashes and stage overlays
+// The splash and bomb-blast pools with their records, hidden until a splash or a blast shows one.
+void BuildSplashPools(engine::Scene& scene, Main& main, UIManager& uiManager) {
+    const auto sprite = [&](GameObject& root, std::string name, const char* picture, engine::Color color) {
+        GameObject& object = Child(scene, root, std::move(name));
+        auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+        renderer.sprite = picture;
+        renderer.size = values::kSplashSize;
+        renderer.color = color;
+        renderer.sortingOrder = values::kSplashSortingOrder;
+        object.SetActive(false);
+        return &object;
+    };
+    GameObject& splashes = scene.CreateObject("Splashes");
+    main.splashObject.clear();
+    main.splash.clear();
+    for (std::size_t index = 0; index < values::kSplashCount; ++index) {
+        GameObject* object = sprite(splashes, "Splash " + std::to_string(index), values::kSplashSprite,
+                                    engine::Color::White());
+        auto& record = object->AddComponent<Splash>();
+        record.main = &main;
+        record.uiManager = &uiManager;
+        main.splashObject.push_back(object);
+        main.splash.push_back(&record);
+    }
+    GameObject& blasts = scene.CreateObject("BombSplashes");
+    main.bombSplashObject.clear();
+    for (std::size_t index = 0; index < values::kBombSplashCount; ++index) {
+        GameObject* object = sprite(blasts, "BombSplash " + std::to_string(index), values::kBombSplashSprite,
+                                    values::kBombSplashColor);
+        auto& record = object->AddComponent<Bomb>();
+        record.main = &main;
+        record.uiManager = &uiManager;
+        main.bombSplashObject.push_back(object);
+    }
+}
+
+// The splash manager over the game core's three pools; an animator on every brick (off until a hit); the
+// warp overlay (hidden, over the whole playfield) with a canvas of its own for the brick labels so that it
+// can hide them; the golden level's two grid-line bands under the stage builder's controller.
+void WireSplashesAndOverlays(engine::Scene& scene, Main& main, BallData& ballData,
+                             SplashManager& splashManager, BrickAnimation& brickAnimation,
+                             BlackHoleController& blackHoleController, UIManager& uiManager) {
+    splashManager.main = &main;
+    splashManager.ballData = &ballData;
+    splashManager.splashObject = main.splashObject;
+    splashManager.splash = main.splash;
+    splashManager.poisonSplashObject = main.poisonSplashObject;
+    splashManager.bombSplash.clear();
+    for (GameObject* object : main.bombSplashObject) {
+        splashManager.bombSplash.push_back(object->GetComponent<Bomb>());
+    }
+
+    brickAnimation.main = &main;
+    brickAnimation.stages = main.stages;
+    brickAnimation.brickAnimation.clear();
+    for (GameObject* brick : main.brickObject) {
+        auto& animator = brick->AddComponent<engine::Animator>();
+        animator.SetEnabled(false);
+        brickAnimation.brickAnimation.push_back(&animator);
+    }
+
+    GameObject& overlay = blackHoleController.GetGameObject();
+    GameObject& background = Child(scene, overlay, "Background");
+    background.GetTransform().SetLocalPosition({0.0f, (values::kTopWallY + values::kBottomWallY) * 0.5f});
+    auto& picture = background.AddComponent<engine::SpriteRenderer>();
+    picture.sprite = values::kBlackHoleSprite;
+    picture.size = values::kBlackHoleSize;
+    picture.color = values::kBlackHoleColor;
+    picture.sortingOrder = values::kBlackHoleSortingOrder;
+    blackHoleController.background = &picture;
+    assert(!uiManager.brickTextObject.empty() && "the brick labels are built");
+    GameObject& brickLabels = uiManager.brickTextObject.front()->GetTransform().Parent()->GetGameObject();
+    blackHoleController.brickTextCanvas = &brickLabels.AddComponent<engine::Canvas>();
+    overlay.SetActive(false);
+
+    GoldenLevelController& golden = *main.stages->goldenLevelController;
+    const auto gridLines = [&](std::string name, float y, float rotation) {
+        GameObject& object = Child(scene, golden.GetGameObject(), std::move(name));
+        object.GetTransform().SetLocalPosition({0.0f, y});
+        object.GetTransform().SetLocalRotationZ(rotation);
+        auto& lines = object.AddComponent<engine::SpriteRenderer>();
+        lines.sprite = values::kGridLinesSprite;
+        lines.size = values::kGridLinesSize;
+        lines.color = values::kGridLinesColor;
+        lines.sortingOrder = values::kGridLinesSortingOrder;
+        return &object;
+    };
+    // The bands' lines close up towards the playfield: the bottom band is the top one turned over.
+    golden.gridLinesTop = gridLines("GridLinesTop", values::kGridLinesTopY, 0.0f);
+    golden.gridLinesBottom = gridLines("GridLinesBottom", values::kGridLinesBottomY, 180.0f);
+}
+// end Splashes and stage overlays
+
 }  // namespace
 
 void GameScene::Build(engine::Scene& scene, OutsideServices& services) {
@@ -980,6 +1079,8 @@ void GameScene::Build(engine::Scene& scene, OutsideServices& services) {
     auto& uiManager = manager("UIManager").AddComponent<UIManager>();
     auto& converter = manager("Converter").AddComponent<Converter>();
     auto& saveLoad = manager("SaveLoad").AddComponent<SaveLoad>();
+    // The local save files, in the data folder (none in memory: saves then fail with a log line).
+    saveLoad.GetGameObject().AddComponent<LocalDataManager>().persistentDataPath = services.DataFolder();
     // Cloud snapshot and platform sign-in: on the save manager's object.
     auto& playCloudDataManager = saveLoad.GetGameObject().AddComponent<PlayCloudDataManager>();
     playCloudDataManager.gameServices = &services.GameServices();
@@ -1011,8 +1112,11 @@ void GameScene::Build(engine::Scene& scene, OutsideServices& services) {
     auto& email = manager("Email").AddComponent<Email>();
     auto& showVisualEffects = manager("ShowVisualEffects").AddComponent<ShowVisualEffects>();
     auto& friendBonusPanel = manager("FriendBonusPanel").AddComponent<FriendBonusPanel>();
-    manager("SplashManager").AddComponent<SplashManager>();
-    main.brickAnimation = &manager("BrickAnimation").AddComponent<BrickAnimation>();
+    // Splashes and stage overlays
+    auto& splashManager = manager("SplashManager").AddComponent<SplashManager>();
+    auto& brickAnimation = manager("BrickAnimation").AddComponent<BrickAnimation>();
+    main.brickAnimation = &brickAnimation;
+    // end Splashes and stage overlays
 
     // Audio: the mixer at its authored levels on every build (a reload must not inherit a mute's -80 dB as
     // the level to restore), the two interface sound players and the looping music player.
@@ -1163,6 +1267,11 @@ void GameScene::Build(engine::Scene& scene, OutsideServices& services) {
     BuildChainLightnings(scene, main);
     BuildLaser(scene, playfield, main, cards);
     // end Chain lightning and laser
+    // Splashes and stage overlays
+    BuildSplashPools(scene, main, uiManager);
+    WireSplashesAndOverlays(scene, main, ballData, splashManager, brickAnimation, blackHoleController,
+                            uiManager);
+    // end Splashes and stage overlays
 
     // The save manager's references: it starts the game and resets every owner for a new game.
     saveLoad.main = &main;

@@ -15,7 +15,8 @@ std::string DatabasePath(const std::optional<std::filesystem::path>& dataFolder)
 
 OutsideServices::OutsideServices(engine::Engine& engine,
                                  const std::optional<std::filesystem::path>& dataFolder)
-    : database_(DatabasePath(dataFolder)),
+    : dataFolder_(dataFolder),
+      database_(DatabasePath(dataFolder)),
       backend_(queue_, database_, engine.GetClock()),
       ads_(queue_),
       analytics_(queue_, database_, engine.GetClock()),

@@ -38,6 +38,8 @@ public:
     sdk::LocalNotificationsClient& Notifications() { return notifications_; }
     sdk::RealtimeDbConnection& RealtimeDb() { return realtimeDb_; }
     sdk::GameServicesClient& GameServices() { return gameServices_; }
+    // The data folder the services and the save files live in; empty when everything is in memory.
+    const std::optional<std::filesystem::path>& DataFolder() const { return dataFolder_; }
 
     // The stand-ins themselves, for tests and debug controls (fail, time out, go offline).
     sdk::LocalBackend& LocalBackendStandIn() { return backend_; }
@@ -47,6 +49,7 @@ public:
     sdk::ServicesDatabase& Database() { return database_; }
 
 private:
+    std::optional<std::filesystem::path> dataFolder_;
     sdk::ServiceQueue queue_;
     sdk::ServicesDatabase database_;
     sdk::LocalBackend backend_;

@@ -201,12 +201,35 @@ inline constexpr engine::Vector2 kSmallEmberColliderSize{1.5f, 0.85f};
 inline constexpr engine::Vector2 kBigEmberColliderSize{2.6f, 2.6f};
 inline constexpr engine::Color kEmberColor = engine::Color::FromBytes(255, 140, 40, 200);
 inline constexpr float kFriendBonusZoneRadius = 8.0f;
-inline constexpr engine::Vector2 kFriendBonusMarkSize{3.4f, 3.4f};
+inline constexpr engine::Vector2 kFriendBonusMarkSize{4.2f, 4.2f};
 inline constexpr engine::Color kFriendBonusMarkColor = engine::Color::FromBytes(120, 255, 160, 220);
 inline constexpr std::size_t kEnrageEffectCount = 3;
 inline constexpr engine::Vector2 kEnrageEffectSize{2.6f, 2.6f};
 inline constexpr engine::Color kEnrageEffectColors[] = {engine::Color::FromBytes(255, 200, 80, 200),
                                                         engine::Color::FromBytes(255, 130, 50, 210),
                                                         engine::Color::FromBytes(255, 60, 40, 220)};
+
+// Splashes and stage overlays: the splash and bomb-blast pools (each sprite as wide as its area at scale 1,
+// radius 0.81; the game core scales the pools), the blast's colour (a splash takes its ball kind's colour
+// when shown); the warp overlay covering the playfield over every playfield sprite; the golden level's grid
+// lines, a band under the top wall and one over the bottom wall, drawn behind the bricks.
+inline constexpr std::size_t kSplashCount = 10;
+inline constexpr std::size_t kBombSplashCount = 6;
+inline constexpr const char* kSplashSprite = "effect/splash";
+inline constexpr const char* kBombSplashSprite = "effect/blast";
+inline constexpr engine::Vector2 kSplashSize{1.62f, 1.62f};
+inline constexpr engine::Color kBombSplashColor = engine::Color::FromBytes(255, 150, 50, 230);
+inline constexpr int kSplashSortingOrder = 8;
+inline constexpr const char* kBlackHoleSprite = "effect/blackhole";
+inline constexpr engine::Vector2 kBlackHoleSize{30.0f, 30.0f};
+inline constexpr engine::Color kBlackHoleColor = engine::Color::White();
+inline constexpr int kBlackHoleSortingOrder = 15;
+inline constexpr const char* kGridLinesSprite = "effect/gridlines";
+inline constexpr engine::Vector2 kGridLinesSize{14.0f, 2.6f};
+inline constexpr float kGridLinesTopY = 10.0f;
+inline constexpr float kGridLinesBottomY = -10.8f;
+inline constexpr engine::Color kGridLinesColor = engine::Color::FromBytes(255, 214, 80);
+inline constexpr int kGridLinesSortingOrder = -10;
+// end Splashes and stage overlays
 
 }  // namespace game::scene_values

@@ -25,6 +25,7 @@
 #include "progression/SkillData.h"
 #include "progression/SkillsManager.h"
 #include "support/GameSceneFixture.h"
+#include "support/bricks.h"
 #include "ui/IntSelect.h"
 
 namespace game {
@@ -68,24 +69,7 @@ protected:
 
     // Switches on brick `index` at (x, y) as a counted brick of the kind with these hit points.
     void Place(int index, float x, float y, double hitpoints, int kind = kGreen) {
-        Main& main = GetMain();
-        const auto brick = static_cast<std::size_t>(index);
-        main.brickObject[brick]->GetTransform().SetPosition({x, y, 0.0f});
-        main.brickObject[brick]->SetActive(true);
-        main.brickHitpoints[brick] = hitpoints;
-        main.brickHitpoinsFull[brick] = hitpoints;
-        main.brickValue[brick] = 0.0;
-        main.brickTypeInt[brick] = kind;
-        main.brickPoisonBool[brick] = false;
-        main.brickPoisonFriendBonus[brick] = false;
-        main.brickFireBool[brick] = false;
-        main.brickGemBool[brick] = false;
-        main.brickCashBool[brick] = false;
-        main.brickBombBool[brick] = false;
-        main.brickTreasureBool[brick] = false;
-        main.shieldBrickBool[brick] = false;
-        main.bricksActiveCount += 1;
-        GetEngine().GetPhysics().PushTransforms();
+        testsupport::PlaceBrick(GetEngine(), GetMain(), index, x, y, hitpoints, kind);
     }
 
     void Own(const std::string& name, double value) {

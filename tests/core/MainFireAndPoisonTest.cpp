@@ -23,6 +23,7 @@
 #include "progression/SkillData.h"
 #include "progression/SkillsManager.h"
 #include "support/GameSceneFixture.h"
+#include "support/bricks.h"
 
 namespace game {
 namespace {
@@ -81,21 +82,7 @@ protected:
 
     // Switches on brick `index` at (x, y) as a plain green brick with these hit points.
     void Place(int index, float x, float y, double hitpoints) {
-        Main& main = GetMain();
-        const auto brick = static_cast<std::size_t>(index);
-        main.brickObject[brick]->GetTransform().SetPosition({x, y, 0.0f});
-        main.brickObject[brick]->SetActive(true);
-        main.brickHitpoints[brick] = hitpoints;
-        main.brickHitpoinsFull[brick] = hitpoints;
-        main.brickValue[brick] = 0.0;
-        main.brickTypeInt[brick] = 0;
-        main.brickGemBool[brick] = false;
-        main.brickCashBool[brick] = false;
-        main.brickBombBool[brick] = false;
-        main.brickTreasureBool[brick] = false;
-        main.shieldBrickBool[brick] = false;
-        main.bricksActiveCount += 1;
-        GetEngine().GetPhysics().PushTransforms();
+        testsupport::PlaceBrick(GetEngine(), GetMain(), index, x, y, hitpoints);
     }
 
     std::shared_ptr<SkillData> Own(std::string_view name, double value, BallTypes kind = BallTypes::Basic) {

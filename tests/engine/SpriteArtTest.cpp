@@ -75,6 +75,9 @@ std::vector<std::string> DocumentedIds() {
                              "arrow", "lock", "star", "tick"}) {
         ids.push_back(std::string("icon/") + icon);
     }
+    for (const char* effect : {"arrow", "timebomb", "ember", "friendmark", "enrage"}) {
+        ids.push_back(std::string("effect/") + effect);
+    }
     return ids;
 }
 

@@ -161,9 +161,11 @@ TEST(LocalDataManagerTest, WithoutADataFolderNothingIsWrittenAndTheFailureIsRepo
     LocalDataManager files;
     files.Init();
     EXPECT_FALSE(files.Save(std::vector<std::uint8_t>{1}, true));
+    EXPECT_FALSE(files.Save(std::vector<std::uint8_t>{1}, false));
     EXPECT_FALSE(files.SaveExists());
     EXPECT_FALSE(files.Load().has_value());
-    EXPECT_EQ(log.CountContaining(LogLevel::Error, "Error saving locally. "), 1);
+    // Said once: a run kept in memory on purpose is not an error at every save.
+    EXPECT_EQ(log.CountContaining(LogLevel::Warning, "Error saving locally. "), 1);
 }
 
 // The start-up repair of a corrupt start date.

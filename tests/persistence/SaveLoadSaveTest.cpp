@@ -7,9 +7,11 @@
 #include "collection/Cards.h"
 #include "collection/Tickets.h"
 #include "core/Main.h"
+#include "engine/DateTime.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/TimeSpan.h"
 #include "goals/Missions.h"
 #include "goals/Pass.h"
 #include "online/TournamentManager.h"
@@ -145,6 +147,21 @@ TEST_F(SaveLoadSaveTest, GoingToTheBackgroundSaves) {
     EXPECT_TRUE(FileExists(kNormal));
     EXPECT_EQ(SavedLines(), 1);
     EXPECT_EQ(SavedRecord()->oldDate, Game().Clock().Now());
+}
+
+TEST_F(SaveLoadSaveTest, TheTimeAwayIsMeasuredFromThePauseInTheRunAndAfterARestart) {
+    const engine::DateTime start(2024, 5, 1, 12, 0, 0);
+    StartGame(start);
+    Game().Engine().SetApplicationPaused(true);
+    Game().Clock().Advance(engine::TimeSpan::FromSeconds(600.0));
+    Game().Engine().SetApplicationPaused(false);
+    EXPECT_TRUE(log_.Contains(LogLevel::Info, "Idle Calcs from pause"));
+    EXPECT_NEAR(GetMain().secondsSinceClose, 600.0f, 0.5f);
+
+    Game().Engine().SetApplicationPaused(true);
+    StartGame(start + engine::TimeSpan::FromSeconds(600.0 + 1800.0));
+    EXPECT_EQ(log_.Count(LogLevel::Info, "Loaded"), 1);
+    EXPECT_NEAR(GetMain().secondsSinceClose, 1800.0f, 0.5f) << "the load measures from the saved pause";
 }
 
 TEST_F(SaveLoadSaveTest, TheRecordCarriesTheFormatVersionAndTheWritersFixedValues) {

@@ -55,7 +55,7 @@ public:
             game::GameScene::Build(scene, *services_);
             // The save manager keeps its files in the test's folder.
             game::SaveLoad& saveLoad = *scene.FindObjectsOfType<game::SaveLoad>().front();
-            saveLoad.GetGameObject().AddComponent<game::LocalDataManager>().persistentDataPath = folder;
+            saveLoad.GetComponent<game::LocalDataManager>()->persistentDataPath = folder;
         });
         engine_->GetScene().Load();
     }

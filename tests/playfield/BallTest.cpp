@@ -621,5 +621,60 @@ TEST_F(BallTimedTest, AMiniScatterBallIsBackAtItsKindsSpeedWithinAFifthOfASecond
     EXPECT_NEAR(body.Velocity().Magnitude(), 4.0f, 1e-3f);
 }
 
+// Every effect at once in a game under way: the kinds unlocked as the player unlocks them, their skills
+// owned, a stage on the playfield and the game core's rounds running; each kind deals damage and the
+// effect objects come and go without fault.
+TEST_F(BallTimedTest, AGameWithEveryBallEffectPlaysOn) {
+    main_.StartRoutine(Main::kBallSpeedCheckerRoutine, main_.BallSpeedCheckerFunction());
+    main_.StartRoutine(Main::kBrickFireDamageRoutine, main_.BrickFireDamage());
+    main_.NextLevel();
+    main_.cash = 1.0e30;
+    for (const auto& [name, value] : std::vector<std::pair<const char*, double>>{
+             {"Basic friend bonus", 2.0},
+             {"Basic unlimited friend bonus", 1.0},
+             {"Splash time bomb", 1.0},
+             {"Splash programmed time bomb", 2.0},
+             {"Sniper archer sniper", 1.0},
+             {"Sniper archer sniper ninja", 1.0},
+             {"Sniper shuriken", 4.0},
+             {"Demo enrage skill", 1.5},
+             {"Demo enrage stack skill", 1.0},
+             {"Poison enrage skill", 1.5},
+             {"Pierce big ball", 2.0},
+             {"Pierce big faster", 3.0},
+             {"Fire walking on embers", 0.5},
+         }) {
+        Own(name, value);
+    }
+    main_.FriendBonusTypes = {static_cast<int>(BallTypes::Sniper), static_cast<int>(BallTypes::Pierce)};
+    const std::vector<int> kinds{1, 2, 3, 4, 7, 9};
+    for (const int kind : kinds) {
+        main_.OpenNewBall(kind);
+    }
+    IntSelect::ballUpgradeSelect = 0;
+    main_.ballSpawnFromGameStart = true;
+    for (int basic = 0; basic < 3; ++basic) {
+        main_.NewBall(false);
+    }
+    main_.ballSpawnFromGameStart = false;
+    main_.ballSpeedLevel.fill(40);
+    main_.BallsStatCalc();
+    const std::array<double, Main::kKindSlots> before = main_.ballDamageDealtThisWorld;
+    engine::LogCapture log;
+    RunSeconds(40.0);
+    for (const int kind : std::vector<int>{0, 1, 2, 4, 7, 9}) {
+        EXPECT_GT(main_.ballDamageDealtThisWorld[static_cast<std::size_t>(kind)],
+                  before[static_cast<std::size_t>(kind)])
+            << "kind " << kind;
+    }
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning, "brick number"), 0);
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning, "template"), 0);
+    int inPlay = 0;
+    for (const engine::GameObject* object : main_.ballObject) {
+        inPlay += object->ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(inPlay, static_cast<int>(kinds.size()) + 3);
+}
+
 }  // namespace
 }  // namespace game

@@ -22,6 +22,7 @@
 #include "progression/SkillData.h"
 #include "progression/SkillsManager.h"
 #include "support/GameSceneFixture.h"
+#include "support/bricks.h"
 
 namespace game {
 namespace {
@@ -55,23 +56,7 @@ protected:
     engine::LineRenderer& Line(std::size_t index = 0) { return *Bolt(index).lineRenderer; }
 
     void Place(int index, float x, float y, double hitpoints) {
-        Main& main = GetMain();
-        const auto brick = static_cast<std::size_t>(index);
-        main.brickObject[brick]->GetTransform().SetPosition({x, y, 0.0f});
-        main.brickObject[brick]->SetActive(true);
-        main.brickHitpoints[brick] = hitpoints;
-        main.brickHitpoinsFull[brick] = hitpoints;
-        main.brickValue[brick] = 0.0;
-        main.brickTypeInt[brick] = 0;
-        main.brickGemBool[brick] = false;
-        main.brickPoisonBool[brick] = false;
-        main.brickFireBool[brick] = false;
-        main.brickCashBool[brick] = false;
-        main.brickBombBool[brick] = false;
-        main.brickTreasureBool[brick] = false;
-        main.shieldBrickBool[brick] = false;
-        main.bricksActiveCount += 1;
-        GetEngine().GetPhysics().PushTransforms();
+        testsupport::PlaceBrick(GetEngine(), GetMain(), index, x, y, hitpoints);
     }
     Vector3 BrickAt(int index) {
         return GetMain().brickObject[static_cast<std::size_t>(index)]->GetTransform().Position();

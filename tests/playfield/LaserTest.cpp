@@ -17,6 +17,7 @@
 #include "playfield/BallData.h"
 #include "playfield/Laser.h"
 #include "support/GameSceneFixture.h"
+#include "support/bricks.h"
 
 namespace game {
 namespace {
@@ -65,23 +66,7 @@ protected:
     }
 
     void Place(int index, float x, float y, double hitpoints) {
-        Main& main = GetMain();
-        const auto brick = static_cast<std::size_t>(index);
-        main.brickObject[brick]->GetTransform().SetPosition({x, y, 0.0f});
-        main.brickObject[brick]->SetActive(true);
-        main.brickHitpoints[brick] = hitpoints;
-        main.brickHitpoinsFull[brick] = hitpoints;
-        main.brickValue[brick] = 0.0;
-        main.brickTypeInt[brick] = 0;
-        main.brickGemBool[brick] = false;
-        main.brickPoisonBool[brick] = false;
-        main.brickFireBool[brick] = false;
-        main.brickCashBool[brick] = false;
-        main.brickBombBool[brick] = false;
-        main.brickTreasureBool[brick] = false;
-        main.shieldBrickBool[brick] = false;
-        main.bricksActiveCount += 1;
-        GetEngine().GetPhysics().PushTransforms();
+        testsupport::PlaceBrick(GetEngine(), GetMain(), index, x, y, hitpoints);
     }
     double Hitpoints(int index) { return GetMain().brickHitpoints[static_cast<std::size_t>(index)]; }
 };

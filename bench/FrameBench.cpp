@@ -2,11 +2,14 @@
 // general slots, Pierce and Fire in their own) on the fullest stage, ticked at 60 frames per second, so
 // a frame holds the physics step, contacts, hits, destruction and level advance. Beside it, in the same
 // run, bare Box2D steps the same bodies (a snapshot of the balls, bricks and walls), and the headless game
-// runs with 10, 100 and the full pool of balls, reported as game seconds per wall second.
+// runs with 10, 100 and the full pool of balls, reported as game seconds per wall second. A second frame
+// measure runs the full pool with every effect going: Poison, Lightning and Fire balls among the Basic
+// ones, the fire and poison spread and decay skills and the embers bought, the laser card in a slot.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -14,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "collection/Cards.h"
 #include "core/ActiveScene.h"
 #include "core/Main.h"
 #include "engine/BoxCollider2D.h"
@@ -27,6 +31,9 @@
 #include "engine/Settings.h"
 #include "playfield/BallData.h"
 #include "playfield/Stages.h"
+#include "progression/PurchasedSkills.h"
+#include "progression/SkillData.h"
+#include "progression/SkillsManager.h"
 #include "scene/GameScene.h"
 #include "scene/OutsideServices.h"
 #include "ui/IntSelect.h"
@@ -38,16 +45,25 @@ constexpr int kFullPool = 550;
 constexpr int kFullestLayout = 20;  // 132 small bricks
 constexpr std::uint32_t kSeed = 20261226u;
 constexpr int kBasic = 0;
+constexpr int kPoison = 3;
 constexpr int kPierce = 7;
 constexpr int kFire = 9;
+constexpr int kLightning = 10;
+constexpr std::size_t kLaserCard = 26;
+constexpr float kLaserInterval = 2.0f;
+// The skills that keep bricks burning and poisoned, spread both and drop embers, bought at their first level.
+constexpr const char* kEffectSkills[] = {"Poison decay skill", "Poison poison spread",
+                                         "Fire spread skill",  "Fire walking on embers",
+                                         "Fire lasting fire",  "Lightning chain size"};
 constexpr double kWarmUpSeconds = 3.0;
 constexpr int kSpeedLevel = 60;
 constexpr double kLevel = 40.0;
 
-// The running game with `balls` balls in play.
+// The running game with `balls` balls in play; with every effect, the general slots hold Basic, Poison and
+// Lightning balls in turn and the effect skills and the laser card are owned.
 class Game {
 public:
-    explicit Game(int balls)
+    explicit Game(int balls, bool everyEffect = false)
         : engine_(std::make_unique<engine::ManualClock>(), std::make_unique<engine::Settings>(), kSeed) {
         game::ActiveScene::Set(&engine_.GetScene());
         services_.emplace(engine_, std::nullopt);
@@ -55,23 +71,44 @@ public:
             [this](engine::Scene& scene) { game::GameScene::Build(scene, *services_); });
         engine_.GetScene().Load();
         engine_.Tick(kFrame);
-        Populate(balls);
+        if (everyEffect) {
+            OwnEveryEffect();
+        }
+        Populate(balls, everyEffect);
     }
     ~Game() { game::ActiveScene::Set(nullptr); }
 
     engine::Engine& GetEngine() { return engine_; }
 
 private:
-    void Populate(int balls) {
+    static void OwnEveryEffect() {
+        game::Main& main = *game::Main::Instance();
+        game::SkillsManager& skills = *main.skillManager;
+        for (const char* name : kEffectSkills) {
+            if (std::shared_ptr<game::SkillData> skill = skills.GetSkillByName(name)) {
+                skills.PurchasedSkills->AddNewSkill(skill);
+            }
+        }
+        game::Cards& cards = *main.cards;
+        cards.cardActive[kLaserCard] = true;
+        cards.cardLevel[kLaserCard] = 1;
+        cards.cardBenefit[kLaserCard].fill(kLaserInterval);
+        // The fire and poison routines read the skills when they start.
+        main.Initialization();
+    }
+
+    void Populate(int balls, bool everyEffect) {
         game::Main& main = *game::Main::Instance();
         game::BallData& ballData = *main.ballData;
         ballData.Initialization();
-        const int kinds[] = {kBasic, kPierce, kFire};
-        for (int slot = 0; slot < 3; ++slot) {
+        const std::vector<int> kinds = everyEffect
+                                           ? std::vector<int>{kBasic, kPierce, kFire, kPoison, kLightning}
+                                           : std::vector<int>{kBasic, kPierce, kFire};
+        for (std::size_t slot = 0; slot < kinds.size(); ++slot) {
             ballData.ballUnlocked[static_cast<std::size_t>(kinds[slot])] = true;
-            ballData.ballSlotPicked[static_cast<std::size_t>(kinds[slot])] = slot;
+            ballData.ballSlotPicked[static_cast<std::size_t>(kinds[slot])] = static_cast<int>(slot);
         }
-        ballData.ballTypesUnlocked = 3;
+        ballData.ballTypesUnlocked = static_cast<int>(kinds.size());
         ballData.AssignBallArrayValues();
         // Balls of a game well under way: upgraded speed, so they cross the playfield in a second or two.
         for (const int kind : kinds) {
@@ -84,9 +121,11 @@ private:
         main.stages->SetStage();
         main.BallsStatCalc();
         main.ballSpawnFromGameStart = true;
+        const int generalKinds[] = {kBasic, kPoison, kLightning};
         for (int i = 0; i < balls; ++i) {
             const bool full = balls >= kFullPool;
-            game::IntSelect::ballUpgradeSelect = !full || i < 460 ? kBasic : (i < 500 ? kPierce : kFire);
+            const int general = everyEffect ? generalKinds[i % 3] : kBasic;
+            game::IntSelect::ballUpgradeSelect = !full || i < 460 ? general : (i < 500 ? kPierce : kFire);
             main.NewBall(false);
         }
         main.ballSpawnFromGameStart = false;
@@ -173,6 +212,23 @@ void BM_GameFrameFullPool(benchmark::State& state) {
     }
 }
 
+void BM_GameFrameFullPoolEveryEffect(benchmark::State& state) {
+    Game game(kFullPool, true);
+    const game::Main& main = *game::Main::Instance();
+    const double fire = main.damageCausedByFireTotal;
+    const double poison = main.damageCausedByPoisonTotal;
+    const double lightning = main.damageCausedByLightningTotal;
+    const double laser = main.damageCausedByLaserTotal;
+    for (auto _ : state) {
+        game.GetEngine().Tick(kFrame);
+    }
+    // What each effect dealt while measured, to show that all of them were at work.
+    state.counters["fire"] = main.damageCausedByFireTotal - fire;
+    state.counters["poison"] = main.damageCausedByPoisonTotal - poison;
+    state.counters["lightning"] = main.damageCausedByLightningTotal - lightning;
+    state.counters["laser"] = main.damageCausedByLaserTotal - laser;
+}
+
 void BM_BareBox2DStepSameBodies(benchmark::State& state) {
     Game game(kFullPool);
     BareWorld world(game.GetEngine().GetScene());
@@ -198,6 +254,7 @@ void BM_HeadlessSpeed(benchmark::State& state) {
 }
 
 BENCHMARK(BM_GameFrameFullPool)->Iterations(600)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFrameFullPoolEveryEffect)->Iterations(600)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareBox2DStepSameBodies)->Iterations(600)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeadlessSpeed)->Arg(10)->Arg(100)->Arg(kFullPool)->Iterations(2)->Unit(benchmark::kMillisecond);
 
@@ -223,6 +280,11 @@ public:
         if (frame != medians_.end() && bare != medians_.end() && bare->second > 0.0) {
             std::printf("\nframe at the full pool (median): %.1f us, bare Box2D step %.1f us, ratio %.2f\n",
                         frame->second, bare->second, frame->second / bare->second);
+        }
+        const auto effects = medians_.find("BM_GameFrameFullPoolEveryEffect");
+        if (frame != medians_.end() && effects != medians_.end() && frame->second > 0.0) {
+            std::printf("frame with every effect (median): %.1f us, %.2f x the plain frame\n",
+                        effects->second, effects->second / frame->second);
         }
         for (const auto& [balls, speed] : speeds_) {
             std::printf("headless with %s balls: %.0fx real time\n", balls.c_str(), speed);

@@ -27,6 +27,7 @@
 #include "goals/Pass.h"
 #include "playfield/Ball.h"
 #include "playfield/BallData.h"
+#include "playfield/PierceBall.h"
 #include "playfield/SelectBallsSkin.h"
 #include "progression/FriendBonusPanel.h"
 #include "progression/SkillsManager.h"
@@ -189,7 +190,6 @@ void Main::NewBall(bool Ticket) {
 
         if (kind == kBasic && FriendBonusCollider != nullptr &&
             skillManager->SkillIsPurchased("Basic friend bonus")) {
-            // The zone's own references are wired with the skill effect objects.
             object.GetScene().Instantiate(*FriendBonusCollider, &object.GetTransform());
         }
 
@@ -280,6 +280,15 @@ void Main::DestroyBall() {
         }
         ball[slot]->StopAllProcess();
         DestroyTaggedChildren(object);
+        // A Pierce ball's own trigger child ends its processes too, so the slot comes back needing its
+        // full count of contacts to grow.
+        if (kind == kPierce) {
+            for (engine::Transform* child : object.GetTransform().Children()) {
+                if (auto* pierce = child->GetGameObject().GetComponent<PierceBall>()) {
+                    pierce->StopAllProcess();
+                }
+            }
+        }
         return;
     }
     RefreshOpenUpgradePanel(*uiManager);

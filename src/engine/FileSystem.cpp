@@ -15,6 +15,9 @@ namespace engine {
 
 namespace {
 
+// Temporary files of a replacement are named "<file>.tmp-" and six random characters.
+constexpr const char* kTemporarySuffix = ".tmp-";
+
 std::string Describe(const std::filesystem::path& path, std::string_view what, int error) {
     std::string text = std::string(what) + " " + path.string();
     text += ": ";
@@ -85,7 +88,7 @@ std::optional<std::vector<std::uint8_t>> FileSystem::ReadAllBytes(const std::fil
 bool FileSystem::WriteAllBytesAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     const std::filesystem::path folder =
         path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    std::string temporary = (folder / (path.filename().string() + ".tmp-XXXXXX")).string();
+    std::string temporary = (folder / (path.filename().string() + kTemporarySuffix + "XXXXXX")).string();
     const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0) {
         Log::Error(Describe(path, "Could not create a temporary file to write", errno));
@@ -125,6 +128,23 @@ bool FileSystem::Copy(const std::filesystem::path& from, const std::filesystem::
         return false;
     }
     return WriteAllBytesAtomic(to, *bytes);
+}
+
+int FileSystem::RemoveLeftoverTemporaries(const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + kTemporarySuffix;
+    std::error_code error;
+    std::filesystem::directory_iterator entries(path.parent_path().empty() ? "." : path.parent_path(), error);
+    int removed = 0;
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        const std::filesystem::path& found = entries->path();
+        const std::string name = found.filename().string();
+        std::error_code removeError;
+        if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+            std::filesystem::remove(found, removeError)) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 bool FileSystem::Delete(const std::filesystem::path& path) {

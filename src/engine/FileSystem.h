@@ -25,6 +25,10 @@ public:
     static bool WriteAllBytesAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
     // Copies a file, replacing the target in one step as WriteAllBytesAtomic does.
     static bool Copy(const std::filesystem::path& from, const std::filesystem::path& to);
+    // Removes the temporary files that replacements of this file left behind when the process was killed
+    // mid-write (the file itself is untouched); returns how many went. Call it before this process writes
+    // the file: a temporary file of a write in progress looks the same.
+    static int RemoveLeftoverTemporaries(const std::filesystem::path& path);
     // Removes the file; true when it is gone afterwards (also when it was never there).
     static bool Delete(const std::filesystem::path& path);
     // folder / name (an absolute name replaces the folder, as path joining does).

@@ -565,31 +565,32 @@ bool BuildInterface(std::string_view name, const ScreenRect& rect, Mesh& m) {
 }
 
 // The stage-warp overlay, in its own colours: deep violet space over the whole rect with a vortex of four
-// glowing arms round a black core, sized by the shorter side.
+// glowing arms round a black core in its middle, reaching out to about a fifth of the shorter side (the rect
+// is meant to be larger than the view).
 void DrawBlackHole(const Frame& f, Mesh& m) {
     constexpr Color kSpace = Color::FromBytes(22, 8, 44);
-    constexpr Color kHalo = Color::FromBytes(60, 20, 110);
+    constexpr Color kHalo = Color::FromBytes(48, 16, 90);
     constexpr Color kArm = Color::FromBytes(190, 110, 255, 220);
     constexpr Color kRim = Color::FromBytes(235, 190, 255);
     constexpr int kArms = 4;
-    constexpr int kArmPoints = 24;
+    constexpr int kArmPoints = 32;
     const Vector2 center = f.rect.Center();
     const float size = f.Size();
     m.AddRect(f.rect, kSpace);
-    m.AddCircle(center, size * 0.45f, kHalo);
+    m.AddCircle(center, size * 0.2f, kHalo);
     for (int arm = 0; arm < kArms; ++arm) {
         std::vector<Vector2> path;
         path.reserve(kArmPoints);
         for (int i = 0; i < kArmPoints; ++i) {
             const float t = static_cast<float>(i) / (kArmPoints - 1);
-            const float radius = size * (0.08f + 0.38f * t);
-            const float angle = std::numbers::pi_v<float> * (0.5f * static_cast<float>(arm) + 1.6f * t);
+            const float radius = size * (0.025f + 0.2f * t);
+            const float angle = std::numbers::pi_v<float> * (0.5f * static_cast<float>(arm) + 1.8f * t);
             path.push_back({center.x + radius * std::cos(angle), center.y + radius * std::sin(angle)});
         }
-        m.AddPolyline(path, size * 0.025f, kArm);
+        m.AddPolyline(path, size * 0.008f, kArm);
     }
-    m.AddCircle(center, size * 0.1f, Color::Black());
-    m.AddRing(center, size * 0.1f, size * 0.015f, kRim);
+    m.AddCircle(center, size * 0.03f, Color::Black());
+    m.AddRing(center, size * 0.03f, size * 0.005f, kRim);
 }
 
 // The golden level's grid lines, light so that the tint gives their colour: a faint glow, cross lines

@@ -19,6 +19,10 @@ void LocalDataManager::Init() {
     normalPath = engine::FileSystem::Combine(*persistentDataPath, NORMAL_SAVE_LOCATION);
     backupPath = engine::FileSystem::Combine(*persistentDataPath, BACKUP_SAVE_LOCATION);
     emergencyPath = engine::FileSystem::Combine(*persistentDataPath, EMERGENCY_SAVE_LOCATION);
+    // A run killed while it wrote a save leaves the write's temporary file: clear those away.
+    for (const std::filesystem::path* path : {&normalPath, &backupPath, &emergencyPath}) {
+        engine::FileSystem::RemoveLeftoverTemporaries(*path);
+    }
 }
 
 bool LocalDataManager::SaveExists() const {

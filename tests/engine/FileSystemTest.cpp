@@ -118,6 +118,22 @@ TEST(FileSystemTest, CopyReplacesTheTargetAndDeleteRemoves) {
     EXPECT_EQ(FileNames(folder.Path()), std::vector<std::string>{"playerInfo.dat"});
 }
 
+// Temporaries of an interrupted replacement go; the file and other files stay.
+TEST(FileSystemTest, LeftoverTemporariesOfAFileAreRemoved) {
+    testsupport::TempDataFolder folder;
+    const std::filesystem::path save = folder.Path() / "playerInfo.dat";
+    ASSERT_TRUE(FileSystem::WriteAllBytesAtomic(save, std::vector<std::uint8_t>{1, 2}));
+    for (const char* name :
+         {"playerInfo.dat.tmp-a1b2c3", "playerInfo.dat.tmp-zzzzzz", "other.dat.tmp-a1b2c3"}) {
+        ASSERT_TRUE(FileSystem::WriteAllBytesAtomic(folder.Path() / name, std::vector<std::uint8_t>{3}));
+    }
+    EXPECT_EQ(FileSystem::RemoveLeftoverTemporaries(save), 2);
+    EXPECT_TRUE(FileSystem::Exists(save));
+    EXPECT_TRUE(FileSystem::Exists(folder.Path() / "other.dat.tmp-a1b2c3"));
+    EXPECT_FALSE(FileSystem::Exists(folder.Path() / "playerInfo.dat.tmp-a1b2c3"));
+    EXPECT_EQ(FileSystem::RemoveLeftoverTemporaries(folder.Path() / "missing" / "x.dat"), 0);
+}
+
 TEST(FileSystemTest, CombineJoinsPaths) {
     EXPECT_EQ(FileSystem::Combine("/data/quarrex", "settings.json"),
               std::filesystem::path("/data/quarrex/settings.json"));

@@ -115,7 +115,15 @@ TEST_F(PierceBallTest, AFreedSlotComesBackSmallWithTheCounterOfItsRemoval) {
     EXPECT_FALSE(pierce.BigBallActive);
     EXPECT_FLOAT_EQ(Size(), 0.18f);
     EXPECT_DOUBLE_EQ(pierce.BigBallActivateCooldown, 0.0);
-    pierce.StopAllProcess();
+
+    Place({-5.0f, -5.0f});
+    Touch(0);
+    main_.ballTypeCount[static_cast<std::size_t>(kPierce)] = 1;
+    main_.ballCount += 1;
+    IntSelect::ballUpgradeSelect = kPierce;
+    main_.DestroyBall();
+    IntSelect::ballUpgradeSelect = 0;
+    EXPECT_FALSE(main_.ballObject[kSlot]->ActiveSelf());
     EXPECT_DOUBLE_EQ(pierce.BigBallActivateCooldown, 25.0);
 }
 

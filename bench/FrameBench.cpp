@@ -63,7 +63,11 @@ constexpr double kLevel = 40.0;
 // Lightning balls in turn and the effect skills and the laser card are owned.
 class Game {
 public:
-    explicit Game(int balls, bool everyEffect = false)
+    // What the pool holds: Basic balls (with Pierce and Fire in their own slots); Basic, Poison and
+    // Lightning in turn; the same with every effect's skills and the laser card owned.
+    enum class Load { Plain, EffectKinds, EveryEffect };
+
+    explicit Game(int balls, Load load = Load::Plain)
         : engine_(std::make_unique<engine::ManualClock>(), std::make_unique<engine::Settings>(), kSeed) {
         game::ActiveScene::Set(&engine_.GetScene());
         services_.emplace(engine_, std::nullopt);
@@ -71,10 +75,10 @@ public:
             [this](engine::Scene& scene) { game::GameScene::Build(scene, *services_); });
         engine_.GetScene().Load();
         engine_.Tick(kFrame);
-        if (everyEffect) {
+        if (load == Load::EveryEffect) {
             OwnEveryEffect();
         }
-        Populate(balls, everyEffect);
+        Populate(balls, load != Load::Plain);
     }
     ~Game() { game::ActiveScene::Set(nullptr); }
 
@@ -84,6 +88,8 @@ private:
     static void OwnEveryEffect() {
         game::Main& main = *game::Main::Instance();
         game::SkillsManager& skills = *main.skillManager;
+        // The tree definition as a load (or the skill-tree window) reads it, then the purchases.
+        skills.Load(nullptr);
         for (const char* name : kEffectSkills) {
             if (std::shared_ptr<game::SkillData> skill = skills.GetSkillByName(name)) {
                 skills.PurchasedSkills->AddNewSkill(skill);
@@ -97,11 +103,11 @@ private:
         main.Initialization();
     }
 
-    void Populate(int balls, bool everyEffect) {
+    void Populate(int balls, bool effectKinds) {
         game::Main& main = *game::Main::Instance();
         game::BallData& ballData = *main.ballData;
         ballData.Initialization();
-        const std::vector<int> kinds = everyEffect
+        const std::vector<int> kinds = effectKinds
                                            ? std::vector<int>{kBasic, kPierce, kFire, kPoison, kLightning}
                                            : std::vector<int>{kBasic, kPierce, kFire};
         for (std::size_t slot = 0; slot < kinds.size(); ++slot) {
@@ -124,7 +130,7 @@ private:
         const int generalKinds[] = {kBasic, kPoison, kLightning};
         for (int i = 0; i < balls; ++i) {
             const bool full = balls >= kFullPool;
-            const int general = everyEffect ? generalKinds[i % 3] : kBasic;
+            const int general = effectKinds ? generalKinds[i % 3] : kBasic;
             game::IntSelect::ballUpgradeSelect = !full || i < 460 ? general : (i < 500 ? kPierce : kFire);
             main.NewBall(false);
         }
@@ -212,8 +218,16 @@ void BM_GameFrameFullPool(benchmark::State& state) {
     }
 }
 
+// The same kinds of ball as below without the skills and the card: what the effects themselves cost.
+void BM_GameFrameFullPoolEffectKinds(benchmark::State& state) {
+    Game game(kFullPool, Game::Load::EffectKinds);
+    for (auto _ : state) {
+        game.GetEngine().Tick(kFrame);
+    }
+}
+
 void BM_GameFrameFullPoolEveryEffect(benchmark::State& state) {
-    Game game(kFullPool, true);
+    Game game(kFullPool, Game::Load::EveryEffect);
     const game::Main& main = *game::Main::Instance();
     const double fire = main.damageCausedByFireTotal;
     const double poison = main.damageCausedByPoisonTotal;
@@ -227,6 +241,14 @@ void BM_GameFrameFullPoolEveryEffect(benchmark::State& state) {
     state.counters["poison"] = main.damageCausedByPoisonTotal - poison;
     state.counters["lightning"] = main.damageCausedByLightningTotal - lightning;
     state.counters["laser"] = main.damageCausedByLaserTotal - laser;
+    int poisoned = 0;
+    int burning = 0;
+    for (std::size_t brick = 0; brick < main.brickObject.size(); ++brick) {
+        poisoned += main.brickPoisonBool[brick] ? 1 : 0;
+        burning += main.brickFireBool[brick] ? 1 : 0;
+    }
+    state.counters["poisoned_bricks"] = poisoned;
+    state.counters["burning_bricks"] = burning;
 }
 
 void BM_BareBox2DStepSameBodies(benchmark::State& state) {
@@ -254,6 +276,7 @@ void BM_HeadlessSpeed(benchmark::State& state) {
 }
 
 BENCHMARK(BM_GameFrameFullPool)->Iterations(600)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFrameFullPoolEffectKinds)->Iterations(600)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameFrameFullPoolEveryEffect)->Iterations(600)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareBox2DStepSameBodies)->Iterations(600)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeadlessSpeed)->Arg(10)->Arg(100)->Arg(kFullPool)->Iterations(2)->Unit(benchmark::kMillisecond);
@@ -281,10 +304,15 @@ public:
             std::printf("\nframe at the full pool (median): %.1f us, bare Box2D step %.1f us, ratio %.2f\n",
                         frame->second, bare->second, frame->second / bare->second);
         }
+        const auto kinds = medians_.find("BM_GameFrameFullPoolEffectKinds");
         const auto effects = medians_.find("BM_GameFrameFullPoolEveryEffect");
-        if (frame != medians_.end() && effects != medians_.end() && frame->second > 0.0) {
-            std::printf("frame with every effect (median): %.1f us, %.2f x the plain frame\n",
-                        effects->second, effects->second / frame->second);
+        if (frame != medians_.end() && kinds != medians_.end() && effects != medians_.end() &&
+            frame->second > 0.0 && kinds->second > 0.0) {
+            std::printf(
+                "frame with every effect (median): %.1f us, %.2f x the plain frame, %.2f x the same "
+                "kinds of ball without the effects (%.1f us)\n",
+                effects->second, effects->second / frame->second, effects->second / kinds->second,
+                kinds->second);
         }
         for (const auto& [balls, speed] : speeds_) {
             std::printf("headless with %s balls: %.0fx real time\n", balls.c_str(), speed);

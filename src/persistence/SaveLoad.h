@@ -4,7 +4,8 @@
 // loads the game (the save file, else its backup, else the emergency copy), or starts a new one when there
 // is nothing to load, and ends in AfterLoad: offline earnings, OnLoad, the loading screen closed, the
 // backup comparison 3 s later, the backend login. It saves every 40 s of game time and on every pause;
-// the files themselves are its LocalDataManager component's. ResetCommon puts the current world back
+// the files themselves are its LocalDataManager component's, the cloud snapshot and the platform sign-in
+// its PlayCloudDataManager component's. ResetCommon puts the current world back
 // to its beginning (the new game and every prestige); Reset is the new game. The scene owns it; a reload
 // builds a new one. One made on demand by Instance() in a scene built without a save manager has no
 // references: it only carries OnLoad and starts no game.
@@ -180,6 +181,34 @@ public:
     // Raised once at the end of every load and of the new game.
     engine::Event<> OnLoad;
 
+    // Decoding a save record
+    // ----------------------------------------------------------------------------------------------------
+    // Decodes one save file's (or the cloud snapshot's) bytes. Logs "Reading save data"; empty bytes give
+    // null at once. A stream that cannot be decoded, or whose root is not the save record, gives null and
+    // the log line "Error reading save data. " with the reason; no partly decoded record is returned.
+    std::unique_ptr<PlayerData> ReadData(std::span<const std::uint8_t> loadedData);
+
+    // Cloud snapshot and platform sign-in
+    // ----------------------------------------------------------------------------------------------------
+    // The cloud component on this object (set by the scene; null in a scene built without the platform
+    // game services, where nobody is ever signed in and nothing reaches the cloud). Save hands it the
+    // save's bytes with SaveToCloud(bytes, timeSinceLastSave, IsManualSave); the component keeps its own
+    // copy, so a later read of the snapshot never changes what a pending commit sends.
+    PlayCloudDataManager* playCloudDataManager = nullptr;
+    // True while the platform game services have a signed-in user.
+    bool LoggedInPlatform() const;
+    // The cloud check: signed in only. Sets "GooglePlayConnected" to 1, reads the snapshot and, when it
+    // holds bytes, decodes them (hostile input: undecodable bytes give no record) and starts the
+    // comparison, 2 s of game time later.
+    void CheckSaveFromCloud();
+    // Settings panel: signed in, the sign-out confirmation; else Login.
+    void ToggleLogin();
+    // The interactive sign-in (no time-out), then the cloud check.
+    void Login();
+    // Records the sign-out: "GooglePlayConnected" = 0, so later starts skip the automatic sign-in. The
+    // platform stays signed in until the program restarts.
+    void Logout();
+
 private:
     // The common tail of every load and of the new game.
     void AfterLoad();
@@ -202,28 +231,6 @@ private:
     bool HasSceneReferences() const;
 
     // Cloud snapshot and platform sign-in
-    // ----------------------------------------------------------------------------------------------------
-public:
-    // The cloud component on this object (set by the scene; null in a scene built without the platform
-    // game services, where nobody is ever signed in and nothing reaches the cloud). Save hands it the
-    // save's bytes with SaveToCloud(bytes, timeSinceLastSave, IsManualSave); the component keeps its own
-    // copy, so a later read of the snapshot never changes what a pending commit sends.
-    PlayCloudDataManager* playCloudDataManager = nullptr;
-    // True while the platform game services have a signed-in user.
-    bool LoggedInPlatform() const;
-    // The cloud check: signed in only. Sets "GooglePlayConnected" to 1, reads the snapshot and, when it
-    // holds bytes, decodes them (hostile input: undecodable bytes give no record) and starts the
-    // comparison, 2 s of game time later.
-    void CheckSaveFromCloud();
-    // Settings panel: signed in, the sign-out confirmation; else Login.
-    void ToggleLogin();
-    // The interactive sign-in (no time-out), then the cloud check.
-    void Login();
-    // Records the sign-out: "GooglePlayConnected" = 0, so later starts skip the automatic sign-in. The
-    // platform stays signed in until the program restarts.
-    void Logout();
-
-private:
     // The comparison routine: a record further on than the running game (more play time, at least the
     // same highest level) is offered to the player; accepting writes dataArray as the normal save file
     // and reloads the scene.
@@ -231,14 +238,6 @@ private:
                                                      std::vector<std::uint8_t> dataArray);
     // The restore step of the comparison, run when the player accepts.
     void RestoreCloudSave(const std::vector<std::uint8_t>& dataArray);
-
-    // Decoding a save record
-    // ----------------------------------------------------------------------------------------------------
-public:
-    // Decodes one save file's (or the cloud snapshot's) bytes. Logs "Reading save data"; empty bytes give
-    // null at once. A stream that cannot be decoded, or whose root is not the save record, gives null and
-    // the log line "Error reading save data. " with the reason; no partly decoded record is returned.
-    std::unique_ptr<PlayerData> ReadData(std::span<const std::uint8_t> loadedData);
 };
 
 }  // namespace game

@@ -75,7 +75,8 @@ std::vector<std::string> DocumentedIds() {
                              "arrow", "lock", "star", "tick"}) {
         ids.push_back(std::string("icon/") + icon);
     }
-    for (const char* effect : {"arrow", "timebomb", "ember", "friendmark", "enrage"}) {
+    for (const char* effect : {"arrow", "timebomb", "ember", "friendmark", "enrage", "splash", "blast",
+                               "gridlines", "blackhole"}) {
         ids.push_back(std::string("effect/") + effect);
     }
     return ids;

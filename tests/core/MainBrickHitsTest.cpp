@@ -40,13 +40,7 @@ protected:
     void SetUp() override {
         RunFrames(1);
         Main& main = GetMain();
-        for (engine::GameObject* ball : main.ballObject) {
-            ball->SetActive(false);
-        }
-        for (engine::GameObject* brick : main.brickObject) {
-            brick->SetActive(false);
-        }
-        main.bricksActiveCount = 0;
+        testsupport::ClearPlayfield(main);
         main.cashIAPBonus = 1.0;
         main.boosts->adBoostBonus = 1.0f;
         main.prestige->prestigeRewardBenefit.fill(1.0f);

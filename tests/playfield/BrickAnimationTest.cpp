@@ -35,13 +35,7 @@ protected:
     void SetUp() override {
         RunFrames(1);
         Main& main = GetMain();
-        for (engine::GameObject* ball : main.ballObject) {
-            ball->SetActive(false);
-        }
-        for (engine::GameObject* brick : main.brickObject) {
-            brick->SetActive(false);
-        }
-        main.bricksActiveCount = 0;
+        testsupport::ClearPlayfield(main);
         main.cards->cardActive.fill(false);
         main.skillManager->SkillsList.clear();
         main.skillManager->PurchasedSkills = std::make_shared<PurchasedSkills>();

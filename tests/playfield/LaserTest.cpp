@@ -30,13 +30,7 @@ protected:
     void SetUp() override {
         RunFrames(1);
         Main& main = GetMain();
-        for (engine::GameObject* ball : main.ballObject) {
-            ball->SetActive(false);
-        }
-        for (engine::GameObject* brick : main.brickObject) {
-            brick->SetActive(false);
-        }
-        main.bricksActiveCount = 0;
+        testsupport::ClearPlayfield(main);
         main.ballPower.fill(1.0);
         main.ballPower[0] = 40.0;
         main.ballData->ballUnlocked.fill(false);

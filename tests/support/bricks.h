@@ -1,6 +1,8 @@
-// PlaceBrick: switches on one brick of the real scene's brick pool at a world position as a plain, counted
-// brick of a kind with these hit points (no gem, cash, bomb, treasure, shield, fire or poison), and moves the
-// physics bodies there, so contacts and overlap queries see it in the next step. For tests on the real scene.
+// Helpers for tests on the real scene's playfield. ClearPlayfield switches off every ball and brick of the
+// pools, so a test lays out only what it needs. PlaceBrick switches on one brick of the pool at a world
+// position as a plain, counted brick of a kind with these hit points (no gem, cash, bomb, treasure, shield,
+// fire or poison), and moves the physics bodies there, so contacts and overlap queries see it in the next
+// step.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +14,16 @@
 #include "engine/Transform.h"
 
 namespace testsupport {
+
+inline void ClearPlayfield(game::Main& main) {
+    for (engine::GameObject* ball : main.ballObject) {
+        ball->SetActive(false);
+    }
+    for (engine::GameObject* brick : main.brickObject) {
+        brick->SetActive(false);
+    }
+    main.bricksActiveCount = 0;
+}
 
 inline void PlaceBrick(engine::Engine& engine, game::Main& main, int index, float x, float y,
                        double hitpoints, int kind = 0) {

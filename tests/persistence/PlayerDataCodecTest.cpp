@@ -97,48 +97,48 @@ private:
 };
 
 // A member of a class record: its type byte and the type's extra information.
-struct MemberSpec {
+struct MemberLayout {
     std::string name;
     std::uint8_t binaryType = 0;
     Bytes info;
 };
 
-MemberSpec Prim(std::string name, std::uint8_t code) {
-    MemberSpec spec{std::move(name), 0, {}};
-    spec.info.U8(code);
-    return spec;
+MemberLayout Prim(std::string name, std::uint8_t code) {
+    MemberLayout layout{std::move(name), 0, {}};
+    layout.info.U8(code);
+    return layout;
 }
-MemberSpec Str(std::string name) {
+MemberLayout Str(std::string name) {
     return {std::move(name), 1, {}};
 }
-MemberSpec SysClass(std::string name, std::string_view className) {
-    MemberSpec spec{std::move(name), 3, {}};
-    spec.info.Text(className);
-    return spec;
+MemberLayout SysClass(std::string name, std::string_view className) {
+    MemberLayout layout{std::move(name), 3, {}};
+    layout.info.Text(className);
+    return layout;
 }
-MemberSpec Cls(std::string name, std::string_view className, std::int32_t libraryId) {
-    MemberSpec spec{std::move(name), 4, {}};
-    spec.info.Text(className).I32(libraryId);
-    return spec;
+MemberLayout Cls(std::string name, std::string_view className, std::int32_t libraryId) {
+    MemberLayout layout{std::move(name), 4, {}};
+    layout.info.Text(className).I32(libraryId);
+    return layout;
 }
-MemberSpec PrimArray(std::string name, std::uint8_t code) {
-    MemberSpec spec{std::move(name), 7, {}};
-    spec.info.U8(code);
-    return spec;
+MemberLayout PrimArray(std::string name, std::uint8_t code) {
+    MemberLayout layout{std::move(name), 7, {}};
+    layout.info.U8(code);
+    return layout;
 }
 
 // A class record with member types: 0x05 with a library, 0x04 (system class) without.
-Bytes ClassRecord(std::int32_t id, std::string_view name, const std::vector<MemberSpec>& members,
+Bytes ClassRecord(std::int32_t id, std::string_view name, const std::vector<MemberLayout>& members,
                   std::optional<std::int32_t> libraryId) {
     Bytes bytes;
     bytes.U8(libraryId ? 0x05 : 0x04).I32(id).Text(name).I32(static_cast<std::int32_t>(members.size()));
-    for (const MemberSpec& member : members) {
+    for (const MemberLayout& member : members) {
         bytes.Text(member.name);
     }
-    for (const MemberSpec& member : members) {
+    for (const MemberLayout& member : members) {
         bytes.U8(member.binaryType);
     }
-    for (const MemberSpec& member : members) {
+    for (const MemberLayout& member : members) {
         bytes.Append(member.info);
     }
     if (libraryId) {
@@ -147,7 +147,7 @@ Bytes ClassRecord(std::int32_t id, std::string_view name, const std::vector<Memb
     return bytes;
 }
 
-std::vector<MemberSpec> ListMembers(MemberSpec items) {
+std::vector<MemberLayout> ListMembers(MemberLayout items) {
     return {std::move(items), Prim("_size", 8), Prim("_version", 8)};
 }
 
@@ -209,7 +209,7 @@ std::string ListNameOf(const std::vector<Message_Class>*) {
 // The root class record's members, from the record's member list and the format's type rules.
 class RootLayout {
 public:
-    std::vector<MemberSpec> members;
+    std::vector<MemberLayout> members;
 
     template <class T>
     void Value(std::string_view name, const T&) {
@@ -807,18 +807,18 @@ TEST(PlayerDataCodecTest, NestedRecordsAreTheStandardStream) {
     expected.ClassWithId(12, 10).I32(13).Reference(14).F64(5.0).F64(0.0).U8(0);
     // 13: the skill. Name 17, enumeration values -18 and -19, title 20 (the description is the same text,
     // looked up right after it), 21 the empty text, then its twelve lists 22-33.
-    std::vector<MemberSpec> skillMembers{Str("Name"),
-                                         Cls("Type", "BallTypes", 2),
-                                         Cls("BrickType", "BrickType", 2),
-                                         Prim("Row", 8),
-                                         Prim("Col", 8),
-                                         Prim("LineHeight", 11),
-                                         Prim("LineRotation", 11),
-                                         Str("Title"),
-                                         Str("Description"),
-                                         Str("NameOfPreviousSkill"),
-                                         Prim("LevelOfPrevSkill", 8),
-                                         Prim("TranslateID", 8)};
+    std::vector<MemberLayout> skillMembers{Str("Name"),
+                                           Cls("Type", "BallTypes", 2),
+                                           Cls("BrickType", "BrickType", 2),
+                                           Prim("Row", 8),
+                                           Prim("Col", 8),
+                                           Prim("LineHeight", 11),
+                                           Prim("LineRotation", 11),
+                                           Str("Title"),
+                                           Str("Description"),
+                                           Str("NameOfPreviousSkill"),
+                                           Prim("LevelOfPrevSkill", 8),
+                                           Prim("TranslateID", 8)};
     for (const char* name : {"CostInPoints", "DamageMultiplier", "SpeedMultiplier", "SplashSizeMultiplier",
                              "BallCountOnSplit", "CashMultiplier", "EnrageMultiplier", "PoisonDecay",
                              "LightningChainSize", "EnrageStack", "Delay", "Others"}) {

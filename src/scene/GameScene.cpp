@@ -34,6 +34,7 @@
 #include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/LineRenderer.h"
+#include "engine/Localization.h"
 #include "engine/ParticleSystem.h"
 #include "engine/PhysicsSystem.h"
 #include "engine/RectTransform.h"
@@ -1068,6 +1069,188 @@ void WireSplashesAndOverlays(engine::Scene& scene, Main& main, BallData& ballDat
 }
 // end Splashes and stage overlays
 
+// Tips, tip arrows and the rating prompt
+// The objects the help routine shows: the tip window with its text (its close button closes it early), the
+// rate prompt with its rate and close buttons, the tip arrows of Main, and on the heads-up display the
+// ad-boost button and the starter-pack icon. Everything starts hidden; the help routine and the windows'
+// owners switch them. Canvas units.
+GameObject& HelpWindowRoot(engine::Scene& scene, std::string name, int sortingOrder) {
+    GameObject& root = scene.CreateObject(std::move(name));
+    auto& canvas = root.AddComponent<engine::Canvas>();
+    canvas.referenceResolution = {values::kCanvasReferenceWidth, values::kCanvasReferenceHeight};
+    canvas.sortingOrder = sortingOrder;
+    root.AddComponent<engine::RectTransform>().Stretch();
+    return root;
+}
+
+engine::Image& HelpImage(GameObject& object, const char* sprite, engine::Color color) {
+    auto& image = object.AddComponent<engine::Image>();
+    image.sprite = sprite;
+    image.color = color;
+    return image;
+}
+
+template <typename OnClose>
+void HelpCloseButton(engine::Scene& scene, GameObject& frame, OnClose onClose) {
+    GameObject& close = Child(scene, frame, "CloseButton");
+    const float inset = values::kDialogCloseInset;
+    Rect(close, {1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {-inset, -inset},
+         {values::kDialogCloseSize, values::kDialogCloseSize});
+    HelpImage(close, "icon/close", engine::Color::White());
+    close.AddComponent<engine::Button>().AddListener(std::move(onClose));
+}
+
+void BuildTipPanel(engine::Scene& scene, UIManager& uiManager) {
+    GameObject& root = HelpWindowRoot(scene, "TipPanel", values::kTipPanelSortingOrder);
+    uiManager.tipPanel = &root.AddComponent<Window>();
+    GameObject& frame = Child(scene, root, "Panel");
+    Rect(frame, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f},
+         {0.0f, values::kBottomBarHeight + values::kTipArrowSize.y + values::kTipPanelGap},
+         values::kTipPanelSize);
+    HelpImage(frame, "ui/panel", values::kTipPanelColor);
+    Label(scene, frame, "Title", {0.0f, 1.0f}, {values::kTipPanelGap, -values::kTipPanelGap},
+          {values::kTipPanelSize.x * 0.5f, values::kDialogCloseSize}, engine::TextAnchor::MiddleLeft,
+          values::kTipTitleColor, values::kTipTitleFontSize)
+        .text = values::kTipTitle;
+    uiManager.tipPanelText =
+        &Label(scene, frame, "TipText", {0.5f, 0.5f}, {0.0f, values::kTipTextY}, values::kTipTextSize,
+               engine::TextAnchor::MiddleCenter, values::kLabelColor, values::kTipFontSize);
+    HelpCloseButton(scene, frame, [&uiManager] { uiManager.TipPanelClose(); });
+    root.SetActive(false);
+}
+
+void BuildRateGamePanel(engine::Scene& scene, UIManager& uiManager) {
+    GameObject& root = HelpWindowRoot(scene, "RateGamePanel", values::kRateGamePanelSortingOrder);
+    uiManager.rateGamePanel = &root.AddComponent<Window>();
+    GameObject& dim = Child(scene, root, "Dim");
+    dim.AddComponent<engine::RectTransform>().Stretch();
+    HelpImage(dim, "white", values::kRateGameDimColor);
+
+    GameObject& frame = Child(scene, root, "Panel");
+    Rect(frame, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, values::kRateGamePanelSize);
+    HelpImage(frame, "white", values::kRateGamePanelColor);
+    Label(scene, frame, "Title", {0.5f, 1.0f}, {0.0f, -values::kRateGameMargin}, values::kRateGameTitleSize,
+          engine::TextAnchor::MiddleCenter, values::kLabelColor, values::kRateGameTitleFontSize)
+        .text = values::kRateGameTitle;
+    Label(scene, frame, "Text", {0.5f, 0.5f}, {0.0f, values::kRateGameTextY}, values::kRateGameTextSize,
+          engine::TextAnchor::MiddleCenter, values::kLabelColor, values::kRateGameFontSize)
+        .text = values::kRateGameText;
+
+    GameObject& rate = Child(scene, frame, "RateButton");
+    Rect(rate, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, values::kRateGameMargin},
+         values::kRateGameButtonSize);
+    HelpImage(rate, "ui/button", values::kRateGameButtonColor);
+    rate.AddComponent<engine::Button>().AddListener([&uiManager] { uiManager.RateGame(); });
+    Label(scene, rate, "Label", {0.5f, 0.5f}, {}, values::kRateGameButtonSize,
+          engine::TextAnchor::MiddleCenter, values::kLabelColor, values::kRateGameTitleFontSize)
+        .text = values::kRateGameButtonText;
+    HelpCloseButton(scene, frame, [&uiManager] { uiManager.RateGamePanelClose(); });
+    root.SetActive(false);
+}
+
+// Where each used arrow stands: its anchor on the screen, its offset from there and its glyph.
+constexpr std::size_t kBallDetailTipArrow = 5;
+struct TipArrowPlace {
+    std::size_t entry = 0;
+    Vector2 anchor;
+    Vector2 position;
+    const char* glyph = nullptr;
+};
+
+void BuildTipArrows(engine::Scene& scene, GameObject& canvas, UIManager& uiManager, Main& main) {
+    assert(uiManager.ballUpgradePanel != nullptr && "arrow 5 points into the ball upgrade panel");
+    const float tabWidth = 1.0f / static_cast<float>(UIManager::kBottomTabs);
+    const auto tabCentre = [tabWidth](std::size_t tab) {
+        return tabWidth * (static_cast<float>(tab) + 0.5f);
+    };
+    const float overTabs = values::kBottomBarHeight + values::kTipArrowSize.y * 0.5f;
+    const float adBoostBottom = values::kTopBarHeight + values::kHudButtonGap + values::kAdBoostButtonSize.y;
+    const TipArrowPlace places[] = {
+        {1,
+         {1.0f, 1.0f},
+         {-values::kHudButtonGap - values::kAdBoostButtonSize.x * 0.5f,
+          -adBoostBottom - values::kTipArrowSize.y * 0.5f},
+         values::kTipArrowUp},
+        {2,
+         {values::kPerkBarArrowAnchorX, 0.0f},
+         {0.0f, overTabs + values::kPerkBarHeight},
+         values::kTipArrowDown},
+        {3, {tabCentre(1), 0.0f}, {0.0f, overTabs}, values::kTipArrowDown},
+        {4, {tabCentre(3), 0.0f}, {0.0f, overTabs}, values::kTipArrowDown},
+        {kBallDetailTipArrow, {0.0f, 1.0f}, values::kBallDetailArrowPosition, values::kTipArrowUp},
+        {7, {tabCentre(0), 0.0f}, {0.0f, overTabs}, values::kTipArrowDown},
+    };
+
+    main.tipArrow.assign(values::kTipArrowCount, nullptr);
+    for (const TipArrowPlace& place : places) {
+        GameObject& parent =
+            place.entry == kBallDetailTipArrow ? uiManager.ballUpgradePanel->GetGameObject() : canvas;
+        engine::Text& arrow = Label(scene, parent, "TipArrow " + std::to_string(place.entry), place.anchor,
+                                    place.position, values::kTipArrowSize, engine::TextAnchor::MiddleCenter,
+                                    values::kTipArrowColor, values::kTipArrowFontSize);
+        arrow.GetGameObject().GetComponent<engine::RectTransform>()->pivot = {0.5f, 0.5f};
+        arrow.text = place.glyph;
+        arrow.GetGameObject().SetActive(false);
+        main.tipArrow[place.entry] = &arrow.GetGameObject();
+    }
+}
+
+// The ad-boost button and the starter-pack icon under the top bar. A click opens the ad-boost window once
+// it is in the scene; until then, and on the starter-pack icon, whose advert comes with the pack offers,
+// a click only plays the click sound.
+void BuildHudOffers(engine::Scene& scene, GameObject& canvas, UIManager& uiManager, Boosts& boosts,
+                    Sounds& sounds) {
+    const float top = -values::kTopBarHeight - values::kHudButtonGap;
+    GameObject& adBoost = Child(scene, canvas, "AdBoostMainButton");
+    Rect(adBoost, {1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {-values::kHudButtonGap, top},
+         values::kAdBoostButtonSize);
+    boosts.adBoostMainButtonImage = &HelpImage(adBoost, "ui/button", values::kAdBoostButtonColor);
+    adBoost.AddComponent<engine::Button>().AddListener([&boosts, &sounds] {
+        if (boosts.adBoostPanel != nullptr) {
+            boosts.AdBoostPanelOpen();
+        } else {
+            sounds.Sound0();
+        }
+    });
+    const Vector2 line{values::kAdBoostButtonSize.x, values::kAdBoostButtonSize.y * 0.5f};
+    boosts.adBoostMainTopText =
+        &Label(scene, adBoost, "TopText", {0.5f, 0.5f}, {0.0f, line.y * 0.5f}, line,
+               engine::TextAnchor::MiddleCenter, values::kLabelColor, values::kHudButtonFontSize);
+    boosts.adBoostMainTopText->text = values::kAdBoostButtonTitle;
+    boosts.adBoostMainBottomText =
+        &Label(scene, adBoost, "BottomText", {0.5f, 0.5f}, {0.0f, -line.y * 0.5f}, line,
+               engine::TextAnchor::MiddleCenter, values::kLabelColor, values::kHudButtonFontSize);
+    boosts.adBoostMainBottomText->text =
+        scene.GetEngine().GetLocalization().Get(values::kAdBoostInactiveTerm);
+    adBoost.SetActive(false);
+    boosts.adBoostMainButtonObject = &adBoost;
+
+    GameObject& starterPack = Child(scene, canvas, "StarterPackAdTopIcon");
+    Rect(starterPack, {0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {values::kHudButtonGap, top},
+         values::kStarterPackIconSize);
+    HelpImage(starterPack, "ui/button", values::kStarterPackIconColor);
+    starterPack.AddComponent<engine::Button>().AddListener([&sounds] { sounds.Sound0(); });
+    GameObject& glyph = Child(scene, starterPack, "Icon");
+    Rect(glyph, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, line.y * 0.4f},
+         values::kStarterPackGlyphSize);
+    HelpImage(glyph, "icon/gem", engine::Color::White()).raycastTarget = false;
+    Label(scene, starterPack, "Caption", {0.5f, 0.5f}, {0.0f, -line.y * 0.5f},
+          {values::kStarterPackIconSize.x, line.y}, engine::TextAnchor::MiddleCenter, values::kLabelColor,
+          values::kHudButtonFontSize)
+        .text = values::kStarterPackIconText;
+    starterPack.SetActive(false);
+    uiManager.starterPackAdTopIconObject = &starterPack;
+}
+
+void BuildHelpObjects(engine::Scene& scene, GameObject& canvas, UIManager& uiManager, Main& main,
+                      Boosts& boosts, Sounds& sounds) {
+    BuildTipPanel(scene, uiManager);
+    BuildRateGamePanel(scene, uiManager);
+    BuildTipArrows(scene, canvas, uiManager, main);
+    BuildHudOffers(scene, canvas, uiManager, boosts, sounds);
+}
+// end Tips, tip arrows and the rating prompt
+
 }  // namespace
 
 void GameScene::Build(engine::Scene& scene, OutsideServices& services) {
@@ -1250,6 +1433,9 @@ void GameScene::Build(engine::Scene& scene, OutsideServices& services) {
     BuildLevelAdvanceInterface(scene, interfaceCanvas, uiManager, levelsPerSecond);
     BallPanels::Build(scene, uiManager, main);
     BuildBottomBar(scene, interfaceCanvas, uiManager);
+    // Tips, tip arrows and the rating prompt
+    BuildHelpObjects(scene, interfaceCanvas, uiManager, main, boosts, sounds);
+    // end Tips, tip arrows and the rating prompt
     BuildTapCircle(scene, uiManager, main, sounds, missions);
     auto& buyMultiplier = BuildBuyMultiplier(scene, interfaceCanvas);
     buyMultiplier.main = &main;

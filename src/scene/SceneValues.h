@@ -232,4 +232,64 @@ inline constexpr engine::Color kGridLinesColor = engine::Color::FromBytes(255, 2
 inline constexpr int kGridLinesSortingOrder = -10;
 // end Splashes and stage overlays
 
+// Tips, tip arrows and the rating prompt
+// The tip window stands over the lower playfield above the tab arrows, clear of the ball upgrade panel's
+// first rows, with no dimmed backdrop (the first tip asks for taps on the bricks); the rate prompt is a
+// dimmed dialog over everything. The tip arrows are gold glyphs on the heads-up display, but for arrow 5,
+// which points into the ball upgrade panel and shows with it. The ad-boost button and the starter-pack
+// icon stand under the top bar at its right and left ends. Canvas units.
+inline constexpr int kTipPanelSortingOrder = 60;
+inline constexpr int kRateGamePanelSortingOrder = 70;
+inline constexpr engine::Vector2 kTipPanelSize{960.0f, 320.0f};
+inline constexpr float kTipPanelGap = 40.0f;
+inline constexpr engine::Vector2 kTipTextSize{880.0f, 210.0f};
+inline constexpr float kTipTextY = -30.0f;
+inline constexpr int kTipTitleFontSize = 44;
+inline constexpr int kTipFontSize = 40;
+inline constexpr engine::Color kTipPanelColor = engine::Color::FromBytes(64, 72, 120);
+inline constexpr engine::Color kTipTitleColor = engine::Color::FromBytes(255, 214, 90);
+inline constexpr float kDialogCloseSize = 80.0f;
+inline constexpr float kDialogCloseInset = 15.0f;
+inline constexpr engine::Vector2 kRateGamePanelSize{900.0f, 660.0f};
+inline constexpr float kRateGameMargin = 50.0f;  // title and button from the frame's edges
+inline constexpr engine::Vector2 kRateGameTitleSize{800.0f, 100.0f};
+inline constexpr engine::Vector2 kRateGameTextSize{800.0f, 240.0f};
+inline constexpr float kRateGameTextY = 40.0f;
+inline constexpr engine::Vector2 kRateGameButtonSize{420.0f, 130.0f};
+inline constexpr int kRateGameTitleFontSize = 56;
+inline constexpr int kRateGameFontSize = 40;
+inline constexpr engine::Color kRateGameDimColor = engine::Color::FromBytes(0, 0, 0, 150);
+inline constexpr engine::Color kRateGamePanelColor = engine::Color::FromBytes(36, 40, 66);
+inline constexpr engine::Color kRateGameButtonColor = engine::Color::FromBytes(70, 150, 90);
+inline constexpr const char* kRateGameTitle = "Enjoying Quarrex?";
+inline constexpr const char* kRateGameText =
+    "If you like breaking bricks with us, please take a moment to rate the game. Thank you!";
+inline constexpr const char* kRateGameButtonText = "Rate";
+inline constexpr const char* kTipTitle = "Tip";
+// Main's arrows: entries 1-5 and 7 are used (0 and 6 stay empty). Each glyph's size and where it stands:
+// arrow 1 under the ad-boost button; arrow 2 over the perk bar, which will stand above the bottom tab bar;
+// arrows 3, 4 and 7 over the card, prestige and ball tabs; arrow 5 under the ball picture of the upgrade
+// panel's top row (the control that opens the ball detail window).
+inline constexpr std::size_t kTipArrowCount = 8;
+inline constexpr engine::Vector2 kTipArrowSize{120.0f, 110.0f};
+inline constexpr int kTipArrowFontSize = 96;
+inline constexpr engine::Color kTipArrowColor = engine::Color::FromBytes(255, 214, 90);
+inline constexpr const char* kTipArrowDown = "\u25BC";
+inline constexpr const char* kTipArrowUp = "\u25B2";
+inline constexpr float kPerkBarHeight = 130.0f;
+inline constexpr float kPerkBarArrowAnchorX = 0.5f;
+inline constexpr engine::Vector2 kBallDetailArrowPosition{80.0f, -520.0f};  // from the top-left corner
+// The heads-up buttons.
+inline constexpr float kHudButtonGap = 20.0f;
+inline constexpr engine::Vector2 kAdBoostButtonSize{280.0f, 130.0f};
+inline constexpr engine::Vector2 kStarterPackIconSize{150.0f, 130.0f};
+inline constexpr int kHudButtonFontSize = 32;
+inline constexpr engine::Color kAdBoostButtonColor = engine::Color::FromBytes(70, 150, 90);
+inline constexpr engine::Color kStarterPackIconColor = engine::Color::FromBytes(200, 150, 40);
+inline constexpr const char* kAdBoostButtonTitle = "Ad boost";
+inline constexpr int kAdBoostInactiveTerm = 53;
+inline constexpr const char* kStarterPackIconText = "Starter";
+inline constexpr engine::Vector2 kStarterPackGlyphSize{64.0f, 64.0f};
+// end Tips, tip arrows and the rating prompt
+
 }  // namespace game::scene_values

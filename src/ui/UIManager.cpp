@@ -25,6 +25,7 @@
 #include "engine/NumberFormat.h"
 #include "engine/ParticleSystem.h"
 #include "engine/RectTransform.h"
+#include "engine/Settings.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -458,6 +459,25 @@ void UIManager::IdlePanelClose() {
 void UIManager::RateGamePanelOpen() {
     if (rateGamePanel != nullptr) {
         rateGamePanel->Open();
+    }
+}
+
+void UIManager::RateGamePanelClose() {
+    PlayClick();
+    CloseIfOpen(rateGamePanel);
+}
+
+// The engine has no way to hand an address to the system's browser yet, so the store page is named in
+// the log for now. Only an https address is taken from the settings.
+void UIManager::RateGame() {
+    assert(main != nullptr && "the rate prompt needs Main");
+    main->rateGameBetaBool = true;
+    RateGamePanelClose();
+    const std::string address = GetEngine().GetSettings().GetString(kStorePageSetting);
+    if (address.starts_with("https://")) {
+        engine::Log::Info("Store page: " + address);
+    } else {
+        engine::Log::Warning("No https store page address is set");
     }
 }
 

@@ -54,6 +54,7 @@ public:
     static constexpr float kTapCircleSeconds = 0.15f;
     static constexpr float kTipPanelDelaySeconds = 2.0f;
     static constexpr float kTipPanelShowSeconds = 9.0f;
+    static constexpr std::string_view kStorePageSetting = "StorePageUrl";
     static constexpr std::string_view kBallUpgradePanelRoutine = "BallUpgradePanelRefresh";
     static constexpr std::string_view kBallDetailPanelRoutine = "BallDetailPanelRefresh";
     static constexpr std::string_view kChooseBallPanelRoutine = "ChooseBallPanelRefresh";
@@ -273,6 +274,11 @@ public:
     // Click sound, then closes the offline-earnings window.
     void IdlePanelClose();
     void RateGamePanelOpen();
+    // The rate prompt's buttons. Close: click sound, closes the prompt. Rate: ends the prompts for good
+    // (`rateGameBetaBool` of Main), closes the prompt with the click sound and names the store page in the
+    // log (its https address is the "StorePageUrl" setting; anything else is refused with a warning).
+    void RateGamePanelClose();
+    void RateGame();
     void StarterPackAdPanelClose();
     // Pack grants: refreshes the store panel (owned packs shown as owned). Follows with the store panel.
     void StorePanelUpdate();

@@ -17,6 +17,7 @@
 #include "engine/Text.h"
 #include "playfield/SelectBallsSkin.h"
 #include "scene/SceneValues.h"
+#include "scene/interfaceparts.h"
 #include "ui/IntSelect.h"
 #include "ui/UIManager.h"
 #include "ui/Window.h"
@@ -27,6 +28,9 @@ namespace {
 using engine::GameObject;
 using engine::TextAnchor;
 using engine::Vector2;
+using interface_parts::CanvasRoot;
+using interface_parts::Child;
+using interface_parts::Fill;
 
 // Layout, in canvas units. The upgrade panel fills the screen between the top bar and the bottom tab bar;
 // its rows are laid out from the top of the panel, one pitch apart.
@@ -77,10 +81,6 @@ constexpr engine::Color kWarningColor = engine::Color::FromBytes(255, 140, 120);
 // Builders of the small pieces.
 // -------------------------------------------------------------------------------------------------------
 
-GameObject& Child(engine::Scene& scene, GameObject& parent, std::string name) {
-    return scene.CreateObject(std::move(name), &parent);
-}
-
 engine::RectTransform& Rect(GameObject& object, Vector2 anchor, Vector2 pivot, Vector2 position,
                             Vector2 size) {
     auto& rect = object.AddComponent<engine::RectTransform>();
@@ -89,13 +89,6 @@ engine::RectTransform& Rect(GameObject& object, Vector2 anchor, Vector2 pivot, V
     rect.anchoredPosition = position;
     rect.sizeDelta = size;
     return rect;
-}
-
-engine::Image& Fill(GameObject& object, const char* sprite, engine::Color color) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.sprite = sprite;
-    image.color = color;
-    return image;
 }
 
 // A label stretched over its parent's rect (or placed as given), not a click target.
@@ -151,11 +144,7 @@ engine::Button& CloseButton(engine::Scene& scene, GameObject& panel, std::functi
 
 // A root object with a canvas of its own and a Window on it, stretched over the screen, closed.
 GameObject& WindowRoot(engine::Scene& scene, std::string name, int sortingOrder, Window*& field) {
-    GameObject& root = scene.CreateObject(std::move(name));
-    auto& canvas = root.AddComponent<engine::Canvas>();
-    canvas.referenceResolution = {scene_values::kCanvasReferenceWidth, scene_values::kCanvasReferenceHeight};
-    canvas.sortingOrder = sortingOrder;
-    root.AddComponent<engine::RectTransform>().Stretch();
+    GameObject& root = CanvasRoot(scene, std::move(name), sortingOrder);
     field = &root.AddComponent<Window>();
     root.SetActive(false);
     return root;

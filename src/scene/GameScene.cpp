@@ -80,6 +80,7 @@
 #include "scene/BallPanels.h"
 #include "scene/OutsideServices.h"
 #include "scene/SceneValues.h"
+#include "scene/interfaceparts.h"
 #include "services/Ads.h"
 #include "services/AnalyticsEvents.h"
 #include "services/Notifications.h"
@@ -102,10 +103,9 @@ namespace values = scene_values;
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
-
-GameObject& Child(engine::Scene& scene, GameObject& parent, std::string name) {
-    return scene.CreateObject(std::move(name), &parent);
-}
+using interface_parts::CanvasRoot;
+using interface_parts::Child;
+using interface_parts::Fill;
 
 // A wall piece: a static box the balls bounce off, drawn as a plain tinted sprite.
 GameObject& Wall(engine::Scene& scene, GameObject& parent, std::string name, Vector3 position, Vector2 size) {
@@ -384,11 +384,7 @@ engine::Text& Label(engine::Scene& scene, GameObject& parent, std::string name, 
 // The heads-up display: the top bar with the cash, gem and level labels, and a label per brick. Returns the
 // interface canvas.
 GameObject& BuildInterface(engine::Scene& scene, UIManager& uiManager, Main& main) {
-    GameObject& hud = scene.CreateObject("HUD");
-    auto& canvas = hud.AddComponent<engine::Canvas>();
-    canvas.referenceResolution = {values::kCanvasReferenceWidth, values::kCanvasReferenceHeight};
-    canvas.sortingOrder = 10;
-    hud.AddComponent<engine::RectTransform>().Stretch();
+    GameObject& hud = CanvasRoot(scene, "HUD", 10);
 
     GameObject& brickLabels = Child(scene, hud, "BrickLabels");
     brickLabels.AddComponent<engine::RectTransform>().Stretch();
@@ -569,11 +565,7 @@ void BuildGemPopUpAndConsole(engine::Scene& scene, GameObject& canvas, Main& mai
     popUp.main = &main;
     popUp.gemPopUpObject = &gem;
 
-    GameObject& root = scene.CreateObject("DebugConsole");
-    auto& consoleCanvas = root.AddComponent<engine::Canvas>();
-    consoleCanvas.referenceResolution = {values::kCanvasReferenceWidth, values::kCanvasReferenceHeight};
-    consoleCanvas.sortingOrder = values::kDebugConsoleSortingOrder;
-    root.AddComponent<engine::RectTransform>().Stretch();
+    GameObject& root = CanvasRoot(scene, "DebugConsole", values::kDebugConsoleSortingOrder);
     auto& console = root.AddComponent<DebugConsole>();
     GameObject& panel = Child(scene, root, "Panel");
     panel.AddComponent<engine::RectTransform>().Stretch();
@@ -699,11 +691,7 @@ constexpr engine::Color kIdleCaptionColor = engine::Color::FromBytes(180, 188, 2
 constexpr engine::Color kIdleClaimColor = engine::Color::FromBytes(70, 150, 90);
 
 void BuildIdlePanel(engine::Scene& scene, UIManager& uiManager, Main& main) {
-    GameObject& root = scene.CreateObject("IdlePanel");
-    auto& canvas = root.AddComponent<engine::Canvas>();
-    canvas.referenceResolution = {values::kCanvasReferenceWidth, values::kCanvasReferenceHeight};
-    canvas.sortingOrder = kIdlePanelSortingOrder;
-    root.AddComponent<engine::RectTransform>().Stretch();
+    GameObject& root = CanvasRoot(scene, "IdlePanel", kIdlePanelSortingOrder);
     uiManager.idlePanel = &root.AddComponent<Window>();
 
     GameObject& dim = Child(scene, root, "Dim");
@@ -1074,40 +1062,24 @@ void WireSplashesAndOverlays(engine::Scene& scene, Main& main, BallData& ballDat
 // rate prompt with its rate and close buttons, the tip arrows of Main, and on the heads-up display the
 // ad-boost button and the starter-pack icon. Everything starts hidden; the help routine and the windows'
 // owners switch them. Canvas units.
-GameObject& HelpWindowRoot(engine::Scene& scene, std::string name, int sortingOrder) {
-    GameObject& root = scene.CreateObject(std::move(name));
-    auto& canvas = root.AddComponent<engine::Canvas>();
-    canvas.referenceResolution = {values::kCanvasReferenceWidth, values::kCanvasReferenceHeight};
-    canvas.sortingOrder = sortingOrder;
-    root.AddComponent<engine::RectTransform>().Stretch();
-    return root;
-}
-
-engine::Image& HelpImage(GameObject& object, const char* sprite, engine::Color color) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.sprite = sprite;
-    image.color = color;
-    return image;
-}
-
 template <typename OnClose>
 void HelpCloseButton(engine::Scene& scene, GameObject& frame, OnClose onClose) {
     GameObject& close = Child(scene, frame, "CloseButton");
     const float inset = values::kDialogCloseInset;
     Rect(close, {1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {-inset, -inset},
          {values::kDialogCloseSize, values::kDialogCloseSize});
-    HelpImage(close, "icon/close", engine::Color::White());
+    Fill(close, "icon/close", engine::Color::White());
     close.AddComponent<engine::Button>().AddListener(std::move(onClose));
 }
 
 void BuildTipPanel(engine::Scene& scene, UIManager& uiManager) {
-    GameObject& root = HelpWindowRoot(scene, "TipPanel", values::kTipPanelSortingOrder);
+    GameObject& root = CanvasRoot(scene, "TipPanel", values::kTipPanelSortingOrder);
     uiManager.tipPanel = &root.AddComponent<Window>();
     GameObject& frame = Child(scene, root, "Panel");
     Rect(frame, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f},
          {0.0f, values::kBottomBarHeight + values::kTipArrowSize.y + values::kTipPanelGap},
          values::kTipPanelSize);
-    HelpImage(frame, "ui/panel", values::kTipPanelColor);
+    Fill(frame, "ui/panel", values::kTipPanelColor);
     Label(scene, frame, "Title", {0.0f, 1.0f}, {values::kTipPanelGap, -values::kTipPanelGap},
           {values::kTipPanelSize.x * 0.5f, values::kDialogCloseSize}, engine::TextAnchor::MiddleLeft,
           values::kTipTitleColor, values::kTipTitleFontSize)
@@ -1120,15 +1092,15 @@ void BuildTipPanel(engine::Scene& scene, UIManager& uiManager) {
 }
 
 void BuildRateGamePanel(engine::Scene& scene, UIManager& uiManager) {
-    GameObject& root = HelpWindowRoot(scene, "RateGamePanel", values::kRateGamePanelSortingOrder);
+    GameObject& root = CanvasRoot(scene, "RateGamePanel", values::kRateGamePanelSortingOrder);
     uiManager.rateGamePanel = &root.AddComponent<Window>();
     GameObject& dim = Child(scene, root, "Dim");
     dim.AddComponent<engine::RectTransform>().Stretch();
-    HelpImage(dim, "white", values::kRateGameDimColor);
+    Fill(dim, "white", values::kRateGameDimColor);
 
     GameObject& frame = Child(scene, root, "Panel");
     Rect(frame, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, values::kRateGamePanelSize);
-    HelpImage(frame, "white", values::kRateGamePanelColor);
+    Fill(frame, "white", values::kRateGamePanelColor);
     Label(scene, frame, "Title", {0.5f, 1.0f}, {0.0f, -values::kRateGameMargin}, values::kRateGameTitleSize,
           engine::TextAnchor::MiddleCenter, values::kLabelColor, values::kRateGameTitleFontSize)
         .text = values::kRateGameTitle;
@@ -1139,7 +1111,7 @@ void BuildRateGamePanel(engine::Scene& scene, UIManager& uiManager) {
     GameObject& rate = Child(scene, frame, "RateButton");
     Rect(rate, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, values::kRateGameMargin},
          values::kRateGameButtonSize);
-    HelpImage(rate, "ui/button", values::kRateGameButtonColor);
+    Fill(rate, "ui/button", values::kRateGameButtonColor);
     rate.AddComponent<engine::Button>().AddListener([&uiManager] { uiManager.RateGame(); });
     Label(scene, rate, "Label", {0.5f, 0.5f}, {}, values::kRateGameButtonSize,
           engine::TextAnchor::MiddleCenter, values::kLabelColor, values::kRateGameTitleFontSize)
@@ -1204,7 +1176,7 @@ void BuildHudOffers(engine::Scene& scene, GameObject& canvas, UIManager& uiManag
     GameObject& adBoost = Child(scene, canvas, "AdBoostMainButton");
     Rect(adBoost, {1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {-values::kHudButtonGap, top},
          values::kAdBoostButtonSize);
-    boosts.adBoostMainButtonImage = &HelpImage(adBoost, "ui/button", values::kAdBoostButtonColor);
+    boosts.adBoostMainButtonImage = &Fill(adBoost, "ui/button", values::kAdBoostButtonColor);
     adBoost.AddComponent<engine::Button>().AddListener([&boosts, &sounds] {
         if (boosts.adBoostPanel != nullptr) {
             boosts.AdBoostPanelOpen();
@@ -1228,12 +1200,12 @@ void BuildHudOffers(engine::Scene& scene, GameObject& canvas, UIManager& uiManag
     GameObject& starterPack = Child(scene, canvas, "StarterPackAdTopIcon");
     Rect(starterPack, {0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {values::kHudButtonGap, top},
          values::kStarterPackIconSize);
-    HelpImage(starterPack, "ui/button", values::kStarterPackIconColor);
+    Fill(starterPack, "ui/button", values::kStarterPackIconColor);
     starterPack.AddComponent<engine::Button>().AddListener([&sounds] { sounds.Sound0(); });
     GameObject& glyph = Child(scene, starterPack, "Icon");
     Rect(glyph, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, line.y * 0.4f},
          values::kStarterPackGlyphSize);
-    HelpImage(glyph, "icon/gem", engine::Color::White()).raycastTarget = false;
+    Fill(glyph, "icon/gem", engine::Color::White()).raycastTarget = false;
     Label(scene, starterPack, "Caption", {0.5f, 0.5f}, {0.0f, -line.y * 0.5f},
           {values::kStarterPackIconSize.x, line.y}, engine::TextAnchor::MiddleCenter, values::kLabelColor,
           values::kHudButtonFontSize)

@@ -1089,6 +1089,13 @@ std::vector<std::uint8_t> PlayerDataCodec::Encode(const PlayerData& record) {
     return NrbfWriter::Write(ToGraph(record));
 }
 
+PlayerData PlayerDataCodec::AllNullRecord() {
+    PlayerData record;
+    OptionalClearer clearer;
+    PlayerData::VisitMembers(record, clearer);
+    return record;
+}
+
 std::unique_ptr<PlayerData> PlayerDataCodec::FromGraph(const NrbfGraph& graph, std::string& error) {
     const NrbfClassObject* root = graph.root != nullptr ? graph.root->AsClass() : nullptr;
     if (root == nullptr) {
@@ -1100,9 +1107,7 @@ std::unique_ptr<PlayerData> PlayerDataCodec::FromGraph(const NrbfGraph& graph, s
                 std::string(PlayerData::kStreamClassName);
         return nullptr;
     }
-    auto record = std::make_unique<PlayerData>();
-    OptionalClearer clearer;
-    PlayerData::VisitMembers(*record, clearer);
+    auto record = std::make_unique<PlayerData>(AllNullRecord());
     GraphReader reader;
     if (!reader.Record(*root, *record)) {
         error = reader.Error();

@@ -48,6 +48,9 @@ public:
     // Binds a decoded graph. Null and a short English error when the root is not "SaveLoad+PlayerData" or a
     // member's wire type does not fit its field; no partly filled record is returned.
     static std::unique_ptr<PlayerData> FromGraph(const NrbfGraph& graph, std::string& error);
+    // A record whose arrays, lists, strings and nested record are all null: what decoding starts from,
+    // since decoding does not run the record's constructor.
+    static PlayerData AllNullRecord();
 };
 
 }  // namespace game

@@ -300,32 +300,6 @@ Bytes RootClassRecord() {
     return ClassRecord(1, "SaveLoad+PlayerData", layout.members, 2);
 }
 
-// Puts every array, list, string and the nested record of a record to null.
-struct ClearAll {
-    template <class T>
-    void Value(std::string_view, T&) {}
-    void Value(std::string_view, std::optional<std::string>& value) { value.reset(); }
-    template <class T>
-    void Array(std::string_view, T& values) {
-        values.reset();
-    }
-    template <class T>
-    void List(std::string_view, T& values) {
-        values.reset();
-    }
-    template <class T>
-    void Record(std::string_view, T& record) {
-        record.reset();
-    }
-};
-
-PlayerData AllNullRecord() {
-    PlayerData record;
-    ClearAll clear;
-    PlayerData::VisitMembers(record, clear);
-    return record;
-}
-
 void ExpectSameBytes(const std::vector<std::uint8_t>& actual, const std::vector<std::uint8_t>& expected) {
     const auto [a, e] = std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
     if (a == actual.end() && e == expected.end()) {
@@ -741,7 +715,7 @@ TEST(PlayerDataCodecTest, FreshRecordDecodesToTheConstructorsArraysAndNullsElsew
 // out record by record, with the standard writer's ids (a lookup of the object just looked up uses no id,
 // any other lookup uses one; enumeration values take negative ids) and layout reuse.
 TEST(PlayerDataCodecTest, NestedRecordsAreTheStandardStream) {
-    PlayerData record = AllNullRecord();
+    PlayerData record = PlayerDataCodec::AllNullRecord();
     auto skill = std::make_shared<SkillData>();
     skill->Name = "Splash time bomb";
     skill->Type = BallTypes::Splash;
@@ -885,7 +859,7 @@ TEST(PlayerDataCodecTest, LateGameRecordRoundTripsEveryMember) {
 }
 
 TEST(PlayerDataCodecTest, EqualTextsAreOneStringObject) {
-    PlayerData record = AllNullRecord();
+    PlayerData record = PlayerDataCodec::AllNullRecord();
     record.tournamentID = "";
     record.joinedGlobalID = "";
     record.retiredID = "";

@@ -26,30 +26,9 @@ using engine::LogLine;
 constexpr std::string_view kReading = "Reading save data";
 constexpr std::string_view kError = "Error reading save data. ";
 
-// Puts every array, list, string and the nested record of a record to null.
-struct ClearAll {
-    template <class T>
-    void Value(std::string_view, T&) {}
-    void Value(std::string_view, std::optional<std::string>& value) { value.reset(); }
-    template <class T>
-    void Array(std::string_view, T& values) {
-        values.reset();
-    }
-    template <class T>
-    void List(std::string_view, T& values) {
-        values.reset();
-    }
-    template <class T>
-    void Record(std::string_view, T& record) {
-        record.reset();
-    }
-};
-
 // A small record with a few values of its own and one of each kind of object.
 PlayerData SmallRecord() {
-    PlayerData record;
-    ClearAll clear;
-    PlayerData::VisitMembers(record, clear);
+    PlayerData record = PlayerDataCodec::AllNullRecord();
     record.cardLevel = std::vector<int>{1, 2, 3};
     record.MissionsInPanel = std::vector<Mission>{{4, "Tap 40 bricks", 40.0, 12.0, false}};
     record.cash = 1234.5;

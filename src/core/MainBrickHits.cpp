@@ -94,11 +94,6 @@ constexpr std::size_t kGoldenLevelEffect = 6;
 constexpr int kFirstHitEventKind = 0;
 constexpr int kLastHitEventKind = 10;
 
-// The value of a skill at its owned level; 0 when it is not owned.
-double SkillValue(const SkillsManager& skills, std::string_view name) {
-    return skills.GetSkillValue(name, skills.GetSkillLevel(name));
-}
-
 void ReportMission(Main& main, int mission, double amount = 1.0) {
     main.missions->AddMissionProgress(mission, amount);
 }
@@ -180,15 +175,15 @@ void Main::BrickHit(int brickInt, double ballDamage, int ballInt, int BallType, 
     }
 
     if (friendBonusMarked) {
-        damage *= SkillValue(skills, kFriendBonusSkill);
+        damage *= skills.GetOwnedSkillValue(kFriendBonusSkill);
     }
 
     if (BallType == static_cast<int>(BallTypes::Demo)) {
         if (enraged && skills.SkillIsPurchased(kDemoEnrageFightSkill)) {
-            damage *= SkillValue(skills, kDemoEnrageFightSkill);
+            damage *= skills.GetOwnedSkillValue(kDemoEnrageFightSkill);
         }
         if (enrageLevel >= 1 && enraged && skills.SkillIsPurchased(kDemoCumulativeStrengthSkill)) {
-            const double stackFactor = SkillValue(skills, kDemoCumulativeStrengthSkill);
+            const double stackFactor = skills.GetOwnedSkillValue(kDemoCumulativeStrengthSkill);
             for (int stack = 0; stack < enrageLevel; ++stack) {
                 damage *= stackFactor;
             }
@@ -225,7 +220,7 @@ void Main::BrickHit(int brickInt, double ballDamage, int ballInt, int BallType, 
         damage *= factor;
         Report(*this, kMissionPoisonedBrickBonus, kPassPoisonedBrickBonus, damage * factor - damage);
         if (brickPoisonFriendBonus[brick] && skills.SkillIsPurchased(kFriendBonusSkill)) {
-            damage *= SkillValue(skills, kFriendBonusSkill);
+            damage *= skills.GetOwnedSkillValue(kFriendBonusSkill);
         }
     }
 
@@ -238,7 +233,7 @@ void Main::BrickHit(int brickInt, double ballDamage, int ballInt, int BallType, 
                 damage *= static_cast<double>(shieldBrickDmgModifier);
                 if (BallType == static_cast<int>(BallTypes::Sniper) &&
                     skills.SkillIsPurchased(kSniperShieldSkill)) {
-                    damage *= SkillValue(skills, kSniperShieldSkill);
+                    damage *= skills.GetOwnedSkillValue(kSniperShieldSkill);
                 }
             }
 
@@ -263,12 +258,12 @@ void Main::BrickHit(int brickInt, double ballDamage, int ballInt, int BallType, 
                     ReportMission(*this, kMissionProportionalHitBlueBrick);
                     damage *= kProportionalBlueFactor;
                     if (skills.SkillIsPurchased(kProportionalBlueBricksSkill)) {
-                        damage *= SkillValue(skills, kProportionalBlueBricksSkill);
+                        damage *= skills.GetOwnedSkillValue(kProportionalBlueBricksSkill);
                     }
                 }
                 if (skills.SkillIsPurchased(kProportionalInstantSkill)) {
                     const int roll = GetEngine().GetRandom().Range(1, 101);
-                    if (SkillValue(skills, kProportionalInstantSkill) >= roll) {
+                    if (skills.GetOwnedSkillValue(kProportionalInstantSkill) >= roll) {
                         InstantDestructionSkillThisWorld += 1.0;
                         InstantDestructionSkillTotal += 1.0;
                         damage += 2.0 * brickHitpoints[brick];
@@ -352,7 +347,7 @@ void Main::BrickHit(int brickInt, double ballDamage, int ballInt, int BallType, 
             if (hitpoints > 0.0) {
                 double payout = damage * hitpoints;
                 if (brickCashBool[brick] && skills.SkillIsPurchased(kCashGenerationSkill)) {
-                    payout *= SkillValue(skills, kCashGenerationSkill);
+                    payout *= skills.GetOwnedSkillValue(kCashGenerationSkill);
                 }
                 payout *= cashIAPBonus + static_cast<double>(boosts->adBoostBonus) - 1.0;
                 ReportMission(*this, kMissionCashBallCash, payout);
@@ -363,7 +358,7 @@ void Main::BrickHit(int brickInt, double ballDamage, int ballInt, int BallType, 
                 cashEarnedFromCashBallsTotal += payout;
                 if (skills.SkillIsPurchased(kCashDegenerationSkill)) {
                     const double degenerated =
-                        hitpoints - hitpoints * SkillValue(skills, kCashDegenerationSkill);
+                        hitpoints - hitpoints * skills.GetOwnedSkillValue(kCashDegenerationSkill);
                     if (degenerated > 1.0) {
                         brickHitpoints[brick] = degenerated;
                         uiManager->brickText[brick]->text =
@@ -578,7 +573,7 @@ void Main::BrickDestroy(int brickInt, int ballType) {
         cashValue *= static_cast<double>(prestige->prestigeRewardBenefit[kBadgeGoldenLevelCash]);
     }
     if (brickTreasureBool[brick] && skills.SkillIsPurchased(kCashTreasureSkill)) {
-        AddCash(cashValue * SkillValue(skills, kCashTreasureSkill));
+        AddCash(cashValue * skills.GetOwnedSkillValue(kCashTreasureSkill));
     }
     AddCash(cashValue);
     AddToCashRate(*this, cashValue);
@@ -674,7 +669,7 @@ double PoisonFactor(const Main& main, std::size_t brick) {
     }
     double factor = main.ballPower[static_cast<std::size_t>(BallTypes::Poison)];
     if (main.brickPoisonFriendBonus[brick] && main.skillManager->SkillIsPurchased(kFriendBonusSkill)) {
-        factor *= SkillValue(*main.skillManager, kFriendBonusSkill);
+        factor *= main.skillManager->GetOwnedSkillValue(kFriendBonusSkill);
     }
     return factor;
 }

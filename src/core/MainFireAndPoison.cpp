@@ -43,7 +43,7 @@ double FriendFactor(const Main& main, std::size_t brick) {
     if (!main.brickPoisonFriendBonus[brick] || !skills.SkillIsPurchased(kFriendBonusSkill)) {
         return 1.0;
     }
-    return skills.GetSkillValue(kFriendBonusSkill, skills.GetSkillLevel(kFriendBonusSkill));
+    return skills.GetOwnedSkillValue(kFriendBonusSkill);
 }
 
 // After the statistics: refreshes the brick's label and destroys it, with no ball as the cause, once its hit
@@ -185,8 +185,7 @@ engine::Routine Main::BrickPoisonSpawnToNearest() {
     for (;;) {
         const SkillsManager& skills = *skillManager;
         if (skills.SkillIsPurchased(kPoisonSpreadSkill)) {
-            PoisonSpread = static_cast<float>(
-                skills.GetSkillValue(kPoisonSpreadSkill, skills.GetSkillLevel(kPoisonSpreadSkill)));
+            PoisonSpread = static_cast<float>(skills.GetOwnedSkillValue(kPoisonSpreadSkill));
         }
         co_await engine::Wait(static_cast<double>(PoisonSpread));
         if (skillManager->SkillIsPurchased(kPoisonSpreadSkill) && AnyActivePoisonedBrick(*this)) {

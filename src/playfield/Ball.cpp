@@ -167,7 +167,7 @@ bool Ball::Owns(const char* skillName) const {
 
 double Ball::SkillValue(const char* skillName) const {
     assert(skillsManager != nullptr);
-    return skillsManager->GetSkillValue(skillName, skillsManager->GetSkillLevel(skillName));
+    return skillsManager->GetOwnedSkillValue(skillName);
 }
 
 float Ball::SplashSizeMultiplier(int kind) const {

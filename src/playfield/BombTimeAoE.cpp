@@ -30,7 +30,7 @@ void BombTimeAoE::StartExplosion() {
     spriteRenderer = skilleffects::HideOrHint(main, uiManager, spriteRenderer);
     float scale = 1.0f;
     if (skillsManager->SkillIsPurchased("Splash explosion expansion")) {
-        scale = static_cast<float>(skilleffects::SkillValue(*skillsManager, "Splash explosion expansion"));
+        scale = static_cast<float>(skillsManager->GetOwnedSkillValue("Splash explosion expansion"));
     }
     GetTransform().SetLocalScale({scale, scale, 0.0f});
     StartRoutine(Fade());

@@ -25,12 +25,12 @@ void BurningFloor::Awake() {
     EmberNumber = main->EmberOrderNumber;
     spriteRenderer = skilleffects::HideOrHint(main, uiManager, GetComponent<engine::SpriteRenderer>());
     if (skillsManager->SkillIsPurchased("Fire lasting fire")) {
-        const auto scale = static_cast<float>(skilleffects::SkillValue(*skillsManager, "Fire lasting fire"));
+        const auto scale = static_cast<float>(skillsManager->GetOwnedSkillValue("Fire lasting fire"));
         GetTransform().SetLocalScale({scale, scale, 1.0f});
     }
-    power = main->ballPower[kFireKind] * skilleffects::SkillValue(*skillsManager, "Fire walking on embers");
+    power = main->ballPower[kFireKind] * skillsManager->GetOwnedSkillValue("Fire walking on embers");
     if (skillsManager->SkillIsPurchased("Fire intense ember")) {
-        power *= skilleffects::SkillValue(*skillsManager, "Fire intense ember");
+        power *= skillsManager->GetOwnedSkillValue("Fire intense ember");
     }
     BricksInContact.clear();
     StartRoutine(Burn());

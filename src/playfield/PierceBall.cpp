@@ -43,11 +43,11 @@ void PierceBall::SetDefaultInfos() {
 void PierceBall::SetBigBallCooldown() {
     assert(skillsManager != nullptr);
     BigBallActivateCooldown = skillsManager->SkillIsPurchased("Pierce big faster")
-                                  ? skilleffects::SkillValue(*skillsManager, "Pierce big faster")
+                                  ? skillsManager->GetOwnedSkillValue("Pierce big faster")
                                   : kDefaultActivateCooldown;
     BigBallDisableCooldown =
         skillsManager->SkillIsPurchased("Pierce persistent big ball")
-            ? static_cast<float>(skilleffects::SkillValue(*skillsManager, "Pierce persistent big ball"))
+            ? static_cast<float>(skillsManager->GetOwnedSkillValue("Pierce persistent big ball"))
             : kDefaultDisableCooldown;
 }
 
@@ -76,7 +76,7 @@ void PierceBall::OnTriggerEnter2D(engine::Collider2D& other) {
         BigBallActivateCooldown -= 1.0;
         return;
     }
-    const auto grown = static_cast<float>(skilleffects::SkillValue(*skillsManager, "Pierce big ball"));
+    const auto grown = static_cast<float>(skillsManager->GetOwnedSkillValue("Pierce big ball"));
     SetParentSize(kNormalSize * grown);
     StopRoutine(BigBallDisableCount_Routine);
     BigBallActive = true;

@@ -8,7 +8,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SpriteRenderer.h"
-#include "progression/SkillsManager.h"
 #include "ui/IntSelect.h"
 #include "ui/UIManager.h"
 
@@ -37,10 +36,6 @@ int BrickNumber(const Main& main, const engine::GameObject& brick) {
         return -1;
     }
     return number;
-}
-
-double SkillValue(const SkillsManager& skills, std::string_view name) {
-    return skills.GetSkillValue(name, skills.GetSkillLevel(name));
 }
 
 }  // namespace game::skilleffects

@@ -63,6 +63,10 @@ double SkillsManager::GetSkillValue(std::string_view name, int level) const {
     return skill ? skill->GetSkillValue(level) : 0.0;
 }
 
+double SkillsManager::GetOwnedSkillValue(std::string_view name) const {
+    return GetSkillValue(name, GetSkillLevel(name));
+}
+
 bool SkillsManager::IsMaxLevelReached(std::string_view name) const {
     return PurchasedSkills && PurchasedSkills->IsMaxLevelReached(name);
 }
@@ -210,7 +214,7 @@ double SkillsManager::GetBallCashMultiplier(BallTypes type) const {
         return 1.0;
     }
     // A level the skill's lists do not reach has no value: the cash stays as it is instead of becoming 0.
-    const double value = GetSkillValue(kSniperCashSkill, GetSkillLevel(kSniperCashSkill));
+    const double value = GetOwnedSkillValue(kSniperCashSkill);
     return value > 0.0 ? value : 1.0;
 }
 

@@ -35,6 +35,8 @@ public:
     int GetSkillLevel(std::string_view name) const;
     // 0 when the skill is not purchased or not defined; else the definition's value at `level`.
     double GetSkillValue(std::string_view name, int level) const;
+    // The value at the owned level (GetSkillValue at GetSkillLevel): 0 when the skill is not purchased.
+    double GetOwnedSkillValue(std::string_view name) const;
     // Whether the owned level is the skill's last (false when absent).
     bool IsMaxLevelReached(std::string_view name) const;
     // Whether the skill's prerequisite is owned at least at its required level (true without one); false

@@ -255,6 +255,9 @@ public:
     // the statistics are credited with (what was taken, 0 when nothing was). Every hit and every tick of
     // damage over time goes through it.
     double TakeHitpoints(std::size_t brick, double power);
+    // The friend's factor on brick `brick`: the value of "Basic friend bonus" while the brick's poison
+    // carries the friend bonus and the skill is owned, else 1.
+    double PoisonFriendFactor(std::size_t brick) const;
     // Strips the brick's shield (the Sword ball's splash); nothing for an unshielded brick. ballInt is not
     // read.
     void SplashShieldRemove(int brickInt, int ballInt);

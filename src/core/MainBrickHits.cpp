@@ -140,6 +140,13 @@ void HitAnimation(int brickInt) {
 // Brick hit rules
 // -------------------------------------------------------------------------------------------------------
 
+double Main::PoisonFriendFactor(std::size_t brick) const {
+    if (!brickPoisonFriendBonus[brick] || !skillManager->SkillIsPurchased(kFriendBonusSkill)) {
+        return 1.0;
+    }
+    return skillManager->GetOwnedSkillValue(kFriendBonusSkill);
+}
+
 double Main::TakeHitpoints(std::size_t brick, double power) {
     double& hitpoints = brickHitpoints[brick];
     if (power >= hitpoints) {
@@ -219,9 +226,7 @@ void Main::BrickHit(int brickInt, double ballDamage, int ballInt, int BallType, 
         const double factor = poisonPower * static_cast<double>(poisonDamageCardBonus);
         damage *= factor;
         Report(*this, kMissionPoisonedBrickBonus, kPassPoisonedBrickBonus, damage * factor - damage);
-        if (brickPoisonFriendBonus[brick] && skills.SkillIsPurchased(kFriendBonusSkill)) {
-            damage *= skills.GetOwnedSkillValue(kFriendBonusSkill);
-        }
+        damage *= PoisonFriendFactor(brick);
     }
 
     if (tapBool) {
@@ -667,11 +672,7 @@ double PoisonFactor(const Main& main, std::size_t brick) {
     if (!main.brickPoisonBool[brick]) {
         return 1.0;
     }
-    double factor = main.ballPower[static_cast<std::size_t>(BallTypes::Poison)];
-    if (main.brickPoisonFriendBonus[brick] && main.skillManager->SkillIsPurchased(kFriendBonusSkill)) {
-        factor *= main.skillManager->GetOwnedSkillValue(kFriendBonusSkill);
-    }
-    return factor;
+    return main.ballPower[static_cast<std::size_t>(BallTypes::Poison)] * main.PoisonFriendFactor(brick);
 }
 
 double ShieldFactor(const Main& main, std::size_t brick) {

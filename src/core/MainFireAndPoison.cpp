@@ -20,7 +20,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kFriendBonusSkill = "Basic friend bonus";
 constexpr std::string_view kPoisonSpreadSkill = "Poison poison spread";
 
 constexpr std::size_t kCardPoisonDamage = 9;
@@ -36,15 +35,6 @@ constexpr double kFireShareOfPower = 0.5;
 // Fire damage counts for this world's fire statistic only above this level.
 constexpr double kFireStatisticFromLevel = 5.0;
 constexpr double kPercent = 100.0;
-
-// The friend's factor on a brick whose poison carries the friend bonus while the skill is owned, else 1.
-double FriendFactor(const Main& main, std::size_t brick) {
-    const SkillsManager& skills = *main.skillManager;
-    if (!main.brickPoisonFriendBonus[brick] || !skills.SkillIsPurchased(kFriendBonusSkill)) {
-        return 1.0;
-    }
-    return skills.GetOwnedSkillValue(kFriendBonusSkill);
-}
 
 // After the statistics: refreshes the brick's label and destroys it, with no ball as the cause, once its hit
 // points are used up while it is active.
@@ -123,7 +113,7 @@ engine::Routine Main::BrickFireDamage() {
                 }
                 poisonDamageCardBonus = cardBonus;
                 power *= poisonPower * static_cast<double>(poisonDamageCardBonus);
-                power *= FriendFactor(*this, brick);
+                power *= PoisonFriendFactor(brick);
             }
             if (shielded) {
                 power *= static_cast<double>(shieldBrickDmgModifier);
@@ -168,7 +158,7 @@ engine::Routine Main::BrickPoisonDamage() {
                 continue;
             }
             double power = decay / kPercent * brickHitpoinsFull[brick];
-            power *= FriendFactor(*this, brick);
+            power *= PoisonFriendFactor(brick);
             if (shieldBrickBool[brick]) {
                 power *= static_cast<double>(shieldBrickDmgModifier);
             }

@@ -1,4 +1,5 @@
 #include "persistence/NrbfReader.h"
+#include "support/StreamBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -49,45 +50,14 @@ MemberSpec ClassMember(std::string name, std::string className, std::int32_t lib
 }
 
 // Writes stream bytes by hand, record by record.
-class StreamBuilder {
+class StreamBuilder : public testsupport::BasicStreamBytes<StreamBuilder> {
 public:
-    std::vector<std::uint8_t> bytes;
-
-    StreamBuilder& U8(std::uint8_t value) {
-        bytes.push_back(value);
-        return *this;
-    }
-    StreamBuilder& Little(std::uint64_t value, int count) {
-        for (int i = 0; i < count; ++i) {
-            U8(static_cast<std::uint8_t>(value >> (8 * i)));
-        }
-        return *this;
-    }
-    StreamBuilder& I32(std::int32_t value) { return Little(static_cast<std::uint32_t>(value), 4); }
-    StreamBuilder& F64(double value) { return Little(std::bit_cast<std::uint64_t>(value), 8); }
-    StreamBuilder& Lps(std::string_view text) {
-        std::size_t length = text.size();
-        do {
-            U8(static_cast<std::uint8_t>((length & 0x7F) | (length > 0x7F ? 0x80 : 0)));
-            length >>= 7;
-        } while (length != 0);
-        bytes.insert(bytes.end(), text.begin(), text.end());
-        return *this;
-    }
-
-    StreamBuilder& Header(std::int32_t rootId = 1) { return U8(0x00).I32(rootId).I32(-1).I32(1).I32(0); }
-    StreamBuilder& Library(std::int32_t id, std::string_view name) { return U8(0x0C).I32(id).Lps(name); }
-    StreamBuilder& String(std::int32_t id, std::string_view text) { return U8(0x06).I32(id).Lps(text); }
-    StreamBuilder& Ref(std::int32_t id) { return U8(0x09).I32(id); }
-    StreamBuilder& Null() { return U8(0x0A); }
-    StreamBuilder& End() { return U8(0x0B); }
-
     // A full class record up to its member values: 0x05 with a library id, 0x04 without one.
     StreamBuilder& Class(std::int32_t id, std::string_view name, const std::vector<MemberSpec>& members,
                          std::optional<std::int32_t> libraryId) {
-        U8(libraryId ? 0x05 : 0x04).I32(id).Lps(name).I32(static_cast<std::int32_t>(members.size()));
+        U8(libraryId ? 0x05 : 0x04).I32(id).Text(name).I32(static_cast<std::int32_t>(members.size()));
         for (const MemberSpec& member : members) {
-            Lps(member.name);
+            Text(member.name);
         }
         for (const MemberSpec& member : members) {
             U8(static_cast<std::uint8_t>(member.type));
@@ -99,10 +69,10 @@ public:
                     U8(member.primitive);
                     break;
                 case NrbfBinaryType::SystemClass:
-                    Lps(member.className);
+                    Text(member.className);
                     break;
                 case NrbfBinaryType::Class:
-                    Lps(member.className).I32(member.libraryId);
+                    Text(member.className).I32(member.libraryId);
                     break;
                 default:
                     break;
@@ -112,9 +82,6 @@ public:
             I32(*libraryId);
         }
         return *this;
-    }
-    StreamBuilder& ClassWithId(std::int32_t id, std::int32_t metadataId) {
-        return U8(0x01).I32(id).I32(metadataId);
     }
     StreamBuilder& IntArray(std::int32_t id, const std::vector<std::int32_t>& values) {
         U8(0x0F).I32(id).I32(static_cast<std::int32_t>(values.size())).U8(8);
@@ -130,7 +97,7 @@ public:
                       PrimitiveMember("_size", NrbfPrimitiveType::Int32),
                       PrimitiveMember("_version", NrbfPrimitiveType::Int32)},
                      std::nullopt)
-            .Ref(itemsId)
+            .Reference(itemsId)
             .I32(size)
             .I32(size);
     }
@@ -156,18 +123,36 @@ std::vector<std::uint8_t> SampleStream() {
          SystemMember("dates", "System.DateTime[]"), PrimitiveMember("started", NrbfPrimitiveType::DateTime),
          PrimitiveMember("tutorialDone", NrbfPrimitiveType::Boolean)},
         2);
-    b.F64(1234.5).I32(42).String(3, "").Ref(3).Enum(-4, "BallTypes", 2, 7).Ref(5).Ref(6).Ref(7);
+    b.F64(1234.5)
+        .I32(42)
+        .String(3, "")
+        .Reference(3)
+        .Enum(-4, "BallTypes", 2, 7)
+        .Reference(5)
+        .Reference(6)
+        .Reference(7);
     b.Little(0x8000'0000'0000'0000ull | 639'000'000'000'000'000ull, 8).U8(1);
     b.Class(5, missionList,
             {ClassMember("_items", "Mission[]", 2), PrimitiveMember("_size", NrbfPrimitiveType::Int32),
              PrimitiveMember("_version", NrbfPrimitiveType::Int32)},
             std::nullopt)
-        .Ref(8)
+        .Reference(8)
         .I32(2)
         .I32(2);
     b.IntList(6, 9, 2);
     b.U8(0x0F).I32(7).I32(2).U8(13).Little(1, 8).Little(0x4000'0000'0000'0002ull, 8);
-    b.U8(0x07).I32(8).U8(0).I32(1).I32(4).U8(4).Lps("Mission").I32(2).Ref(10).Ref(11).U8(0x0D).U8(2);
+    b.U8(0x07)
+        .I32(8)
+        .U8(0)
+        .I32(1)
+        .I32(4)
+        .U8(4)
+        .Text("Mission")
+        .I32(2)
+        .Reference(10)
+        .Reference(11)
+        .U8(0x0D)
+        .U8(2);
     b.IntArray(9, {3, 7, 0, 0});
     b.Class(10, "Mission",
             {PrimitiveMember("MissionNumber", NrbfPrimitiveType::Int32), StringMember("Title"),
@@ -176,7 +161,7 @@ std::vector<std::uint8_t> SampleStream() {
         .I32(1)
         .String(12, "Break bricks")
         .U8(0);
-    b.ClassWithId(11, 10).I32(2).Ref(12).U8(1);
+    b.ClassWithId(11, 10).I32(2).Reference(12).U8(1);
     b.End();
     return b.bytes;
 }
@@ -276,15 +261,15 @@ TEST(NrbfReaderTest, AcceptsWhatOtherWritersDo) {
             7);
     // A library defined between member values, just before the inline record that needs it.
     b.Library(9, "Late").Enum(21, "BrickType", 9, 2);
-    b.Ref(1).Ref(1);
+    b.Reference(1).Reference(1);
     b.U8(0x08).U8(8).I32(-5);
-    b.Ref(30).Ref(31);
+    b.Reference(30).Reference(31);
     b.IntArray(22, {4, 5, 6});
     b.U8(0x07).I32(23).U8(3).I32(1).I32(2).I32(10).U8(0).U8(13).Little(5, 8).Little(6, 8);
-    b.Ref(20);
-    b.Ref(32);
-    b.U8(0x10).I32(30).I32(4).String(33, "inline").U8(0x08).U8(6).F64(2.5).Null().Ref(20);
-    b.U8(0x11).I32(31).I32(3).Ref(1).Null().String(34, "x");
+    b.Reference(20);
+    b.Reference(32);
+    b.U8(0x10).I32(30).I32(4).String(33, "inline").U8(0x08).U8(6).F64(2.5).Null().Reference(20);
+    b.U8(0x11).I32(31).I32(3).Reference(1).Null().String(34, "x");
     b.U8(0x07).I32(32).U8(0).I32(1).I32(600).U8(2);
     b.Class(40, "Entry", {PrimitiveMember("n", NrbfPrimitiveType::Int32)}, 9).I32(1);  // inline element
     b.Null().U8(0x0D).U8(2).ClassWithId(41, 40).I32(2).U8(0x0E).I32(595);
@@ -361,23 +346,24 @@ TEST(NrbfReaderTest, RejectsMalformedStreams) {
     cases.push_back({"method call", withRoot().U8(0x15).End().bytes, "method call"});
     cases.push_back({"method return", withRoot().U8(0x16).End().bytes, "method call"});
     cases.push_back(
-        {"reference at top level", withRoot().Ref(1).End().bytes, "cannot stand at the top level"});
-    cases.push_back({"class without types", withRoot().U8(0x03).I32(1).Lps("A").I32(0).I32(2).End().bytes,
+        {"reference at top level", withRoot().Reference(1).End().bytes, "cannot stand at the top level"});
+    cases.push_back({"class without types", withRoot().U8(0x03).I32(1).Text("A").I32(0).I32(2).End().bytes,
                      "without member types"});
     cases.push_back({"duplicate id", withRoot().String(1, "a").String(1, "b").End().bytes, "defined twice"});
     cases.push_back({"duplicate library", withRoot().Library(2, "again").String(1, "a").End().bytes,
                      "library id 2 is defined twice"});
     cases.push_back({"root missing", withRoot(9).String(1, "a").End().bytes, "root object 9"});
-    cases.push_back({"dangling reference", rootWith({StringMember("s")}).Ref(5).End().bytes,
+    cases.push_back({"dangling reference", rootWith({StringMember("s")}).Reference(5).End().bytes,
                      "names object 5, which is not in the stream"});
-    cases.push_back(
-        {"string member names a class", rootWith({StringMember("s")}).Ref(1).End().bytes, "wrong kind"});
-    cases.push_back({"int array member names a string",
-                     rootWith({ArrayMember("a", NrbfPrimitiveType::Int32)}).Ref(3).String(3, "x").End().bytes,
+    cases.push_back({"string member names a class", rootWith({StringMember("s")}).Reference(1).End().bytes,
                      "wrong kind"});
+    cases.push_back(
+        {"int array member names a string",
+         rootWith({ArrayMember("a", NrbfPrimitiveType::Int32)}).Reference(3).String(3, "x").End().bytes,
+         "wrong kind"});
     cases.push_back({"int array member names a double array",
                      rootWith({ArrayMember("a", NrbfPrimitiveType::Int32)})
-                         .Ref(3)
+                         .Reference(3)
                          .U8(0x0F)
                          .I32(3)
                          .I32(1)
@@ -408,7 +394,7 @@ TEST(NrbfReaderTest, RejectsMalformedStreams) {
     cases.push_back({"huge object array of nulls",
                      withRoot().U8(0x10).I32(1).I32(0x7FFFFFFF).U8(0x0E).I32(0x7FFFFFFF).End().bytes,
                      "more data than its size allows"});
-    cases.push_back({"huge member count", withRoot().U8(0x05).I32(1).Lps("A").I32(0x40000000).End().bytes,
+    cases.push_back({"huge member count", withRoot().U8(0x05).I32(1).Text("A").I32(0x40000000).End().bytes,
                      "runs past the end"});
     cases.push_back({"null run past the array end",
                      withRoot().U8(0x10).I32(1).I32(3).U8(0x0D).U8(4).End().bytes, "does not fit its array"});
@@ -425,7 +411,7 @@ TEST(NrbfReaderTest, RejectsMalformedStreams) {
     cases.push_back({"unknown array kind", withRoot().U8(0x07).I32(1).U8(6).I32(1).I32(0).U8(2).End().bytes,
                      "array kind 6"});
     cases.push_back({"unknown member type",
-                     withRoot().U8(0x05).I32(1).Lps("A").I32(1).Lps("m").U8(8).I32(2).End().bytes,
+                     withRoot().U8(0x05).I32(1).Text("A").I32(1).Text("m").U8(8).I32(2).End().bytes,
                      "member type 8"});
     for (std::uint8_t primitive : {0, 4, 17, 18, 99}) {
         cases.push_back({"bad primitive type", withRoot().U8(0x0F).I32(1).I32(0).U8(primitive).End().bytes,

@@ -1,6 +1,7 @@
 #include "persistence/NrbfWriter.h"
 
 #include "persistence/NrbfReader.h"
+#include "support/StreamBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -17,48 +18,7 @@ namespace game {
 namespace {
 
 // Expected streams, put together byte by byte from the format's layout.
-class Bytes {
-public:
-    // Bytes given as hexadecimal pairs separated by spaces: "0C 02 00 00 00".
-    Bytes& Hex(std::string_view hex) {
-        for (std::size_t i = 0; i < hex.size(); i += 3) {
-            data_.push_back(static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
-        }
-        return *this;
-    }
-    Bytes& U8(std::uint8_t value) {
-        data_.push_back(value);
-        return *this;
-    }
-    Bytes& I32(std::int32_t value) { return Little(static_cast<std::uint32_t>(value), 4); }
-    Bytes& U64(std::uint64_t value) { return Little(value, 8); }
-    Bytes& F32(float value) { return Little(std::bit_cast<std::uint32_t>(value), 4); }
-    Bytes& F64(double value) { return Little(std::bit_cast<std::uint64_t>(value), 8); }
-    Bytes& Chars(std::string_view text) {
-        data_.insert(data_.end(), text.begin(), text.end());
-        return *this;
-    }
-    // A string shorter than 128 bytes, whose length prefix is one byte.
-    Bytes& Text(std::string_view text) {
-        assert(text.size() < 0x80);
-        return U8(static_cast<std::uint8_t>(text.size())).Chars(text);
-    }
-    Bytes& Header() { return Hex("00 01 00 00 00 FF FF FF FF 01 00 00 00 00 00 00 00"); }
-    Bytes& LibraryG() { return Hex("0C 02 00 00 00 01 47"); }
-    Bytes& End() { return U8(0x0B); }
-
-    const std::vector<std::uint8_t>& data() const { return data_; }
-
-private:
-    Bytes& Little(std::uint64_t bits, int size) {
-        for (int i = 0; i < size; ++i) {
-            data_.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
-        }
-        return *this;
-    }
-
-    std::vector<std::uint8_t> data_;
-};
+using Bytes = testsupport::StreamBytes;
 
 // Streams compared as hexadecimal text, so a mismatch shows where it starts.
 std::string Dump(const std::vector<std::uint8_t>& bytes) {
@@ -132,7 +92,7 @@ NrbfMemberType Int32Type() {
 void ExpectStream(NrbfGraph& graph, const NrbfObject* root, const Bytes& expected) {
     graph.root = root;
     const std::vector<std::uint8_t> bytes = NrbfWriter::Write(graph);
-    EXPECT_EQ(Dump(bytes), Dump(expected.data()));
+    EXPECT_EQ(Dump(bytes), Dump(expected.bytes));
     const NrbfReadResult back = NrbfReader::Read(bytes);
     ASSERT_TRUE(back.graph.has_value()) << back.error;
     EXPECT_EQ(Dump(NrbfWriter::Write(*back.graph)), Dump(bytes));
@@ -152,7 +112,7 @@ TEST(NrbfWriterTest, ListOfIntAfterHeaderAndLibrary) {
         GameClass(graph, "R", {Member("L", NrbfMemberType::SystemClass(std::string(kIntList)), list)});
 
     Bytes expected;
-    expected.Header().LibraryG();
+    expected.Header().Library(2, "G");
     expected.Hex("05 01 00 00 00")
         .Text("R")
         .I32(1)
@@ -191,7 +151,7 @@ TEST(NrbfWriterTest, PrimitiveMembersAndSharedStrings) {
          Member("long", NrbfMemberType::String(), String(graph, longText))});
 
     Bytes expected;
-    expected.Header().LibraryG().Hex("05 01 00 00 00").Text("P").I32(11);
+    expected.Header().Library(2, "G").Hex("05 01 00 00 00").Text("P").I32(11);
     for (std::string_view name : {"i", "f", "d", "b", "t", "s1", "s2", "n", "s3", "s4", "long"}) {
         expected.Text(name);
     }
@@ -222,7 +182,7 @@ TEST(NrbfWriterTest, InlineEnumValues) {
                                         Member("e", NrbfMemberType::String(), String(graph, "y"))});
 
     Bytes expected;
-    expected.Header().LibraryG().Hex("05 01 00 00 00").Text("E").I32(7);
+    expected.Header().Library(2, "G").Hex("05 01 00 00 00").Text("E").I32(7);
     for (std::string_view name : {"a", "s1", "b", "s2", "c", "d", "e"}) {
         expected.Text(name);
     }
@@ -271,7 +231,7 @@ TEST(NrbfWriterTest, ListOfGameClassWithNullSlots) {
         graph, "Q", {Member("missions", NrbfMemberType::SystemClass(std::string(kMissionList)), list)});
 
     Bytes expected;
-    expected.Header().LibraryG();
+    expected.Header().Library(2, "G");
     expected.Hex("05 01 00 00 00").Text("Q").I32(1).Text("missions").U8(3).Text(kMissionList).I32(2);
     expected.Hex("09 03 00 00 00");
     expected.Hex("04 03 00 00 00").Text(kMissionList).I32(3).Text("_items").Text("_size").Text("_version");
@@ -307,7 +267,7 @@ TEST(NrbfWriterTest, NullRunLengths) {
         const NrbfObject* root = GameClass(graph, "N", {Member("items", GameType("Mission[]"), items)});
 
         Bytes expected;
-        expected.Header().LibraryG();
+        expected.Header().Library(2, "G");
         expected.Hex("05 01 00 00 00").Text("N").I32(1).Text("items").U8(4).Text("Mission[]").I32(2).I32(2);
         expected.Hex("09 03 00 00 00 07 03 00 00 00 00")
             .I32(1)
@@ -337,7 +297,7 @@ TEST(NrbfWriterTest, PrimitiveArraysIncludingDates) {
 
     Bytes expected;
     expected.Header()
-        .LibraryG()
+        .Library(2, "G")
         .Hex("05 01 00 00 00")
         .Text("D")
         .I32(3)
@@ -362,7 +322,7 @@ TEST(NrbfWriterTest, LaterLibrariesBeforeTheRecordThatNamesThem) {
     const NrbfObject* root = GameClass(graph, "R", {Member("x", NrbfMemberType::Class("X", "H"), inner)});
 
     Bytes expected;
-    expected.Header().LibraryG().Hex("0C 03 00 00 00").Text("H");
+    expected.Header().Library(2, "G").Hex("0C 03 00 00 00").Text("H");
     expected.Hex("05 01 00 00 00").Text("R").I32(1).Text("x").U8(4).Text("X").I32(3).I32(2);
     expected.Hex("09 04 00 00 00");
     expected.Hex("0C 05 00 00 00").Text("K");
@@ -385,7 +345,7 @@ TEST(NrbfWriterTest, StringAndObjectArrays) {
                                         Member("things", OfKind(NrbfBinaryType::ObjectArray), things)});
 
     Bytes expected;
-    expected.Header().LibraryG().Hex("05 01 00 00 00").Text("S").I32(2).Text("names").Text("things");
+    expected.Header().Library(2, "G").Hex("05 01 00 00 00").Text("S").I32(2).Text("names").Text("things");
     expected.Hex("06 05").I32(2).Hex("09 03 00 00 00 09 04 00 00 00");
     expected.Hex("11 03 00 00 00").I32(3).Hex("06 05 00 00 00").Text("s").Hex("0A 09 05 00 00 00");
     expected.Hex("10 04 00 00 00").I32(5).Hex("08 08").I32(7).Hex("09 05 00 00 00 09 06 00 00 00 0D 02");
@@ -404,7 +364,7 @@ TEST(NrbfWriterTest, ValueTypeThatHoldsItself) {
 
     Bytes expected;
     expected.Header()
-        .LibraryG()
+        .Library(2, "G")
         .Hex("05 01 00 00 00")
         .Text("R")
         .I32(1)

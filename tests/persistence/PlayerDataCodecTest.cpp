@@ -30,6 +30,7 @@
 #include "persistence/PlayerData.h"
 #include "progression/PurchasedSkills.h"
 #include "progression/SkillData.h"
+#include "support/StreamBytes.h"
 #include "ui/Message_Class.h"
 
 namespace game {
@@ -50,51 +51,7 @@ std::string ListName(std::string_view element, std::string_view library) {
 // A byte builder of the stream format, written from the format's description and independent of the
 // writer: the golden streams below are spelled out with it.
 
-class Bytes {
-public:
-    Bytes& U8(std::uint8_t value) {
-        data.push_back(value);
-        return *this;
-    }
-    Bytes& I32(std::int32_t value) { return Raw(static_cast<std::uint32_t>(value), 4); }
-    Bytes& U64(std::uint64_t value) { return Raw(value, 8); }
-    Bytes& F32(float value) { return Raw(std::bit_cast<std::uint32_t>(value), 4); }
-    Bytes& F64(double value) { return Raw(std::bit_cast<std::uint64_t>(value), 8); }
-    // A length-prefixed string: the byte length as 7-bit groups, low group first.
-    Bytes& Text(std::string_view text) {
-        std::size_t length = text.size();
-        do {
-            const auto group = static_cast<std::uint8_t>(length & 0x7F);
-            length >>= 7;
-            U8(length != 0 ? group | 0x80 : group);
-        } while (length != 0);
-        data.insert(data.end(), text.begin(), text.end());
-        return *this;
-    }
-    Bytes& Append(const Bytes& other) {
-        data.insert(data.end(), other.data.begin(), other.data.end());
-        return *this;
-    }
-
-    // Records.
-    Bytes& Header() { return U8(0x00).I32(1).I32(-1).I32(1).I32(0); }
-    Bytes& Library(std::int32_t id, std::string_view name) { return U8(0x0C).I32(id).Text(name); }
-    Bytes& String(std::int32_t id, std::string_view text) { return U8(0x06).I32(id).Text(text); }
-    Bytes& Reference(std::int32_t id) { return U8(0x09).I32(id); }
-    Bytes& Null() { return U8(0x0A); }
-    Bytes& End() { return U8(0x0B); }
-    Bytes& ClassWithId(std::int32_t id, std::int32_t metadataId) { return U8(0x01).I32(id).I32(metadataId); }
-
-    std::vector<std::uint8_t> data;
-
-private:
-    Bytes& Raw(std::uint64_t value, int count) {
-        for (int i = 0; i < count; ++i) {
-            data.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-        }
-        return *this;
-    }
-};
+using Bytes = testsupport::StreamBytes;
 
 // A member of a class record: its type byte and the type's extra information.
 struct MemberLayout {
@@ -687,7 +644,7 @@ TEST(PlayerDataCodecTest, FreshRecordIsTheStandardStreamOfItsArrays) {
     Bytes expected;
     expected.Header().Library(2, kLib).Append(RootClassRecord()).Append(values).Append(arrays).End();
 
-    ExpectSameBytes(PlayerDataCodec::Encode(fresh), expected.data);
+    ExpectSameBytes(PlayerDataCodec::Encode(fresh), expected.bytes);
 }
 
 TEST(PlayerDataCodecTest, FreshRecordDecodesToTheConstructorsArraysAndNullsElsewhere) {
@@ -830,7 +787,7 @@ TEST(PlayerDataCodecTest, NestedRecordsAreTheStandardStream) {
     expected.End();
 
     const std::vector<std::uint8_t> bytes = PlayerDataCodec::Encode(record);
-    ExpectSameBytes(bytes, expected.data);
+    ExpectSameBytes(bytes, expected.bytes);
 
     std::string error;
     const std::unique_ptr<PlayerData> decoded = Decode(bytes, error);

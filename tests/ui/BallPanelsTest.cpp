@@ -240,6 +240,24 @@ TEST_F(BallPanelsTest, TheDetailWindowShowsTheKindAndItsDestroyButtons) {
     EXPECT_EQ(TextOf(Ui().ballDetailText[1]), "1");
 }
 
+// The damage share follows the damage dealt while the window is open, without waiting for a stage clear.
+TEST_F(BallPanelsTest, TheDetailWindowShowsTheCurrentDamageShare) {
+    Main& main = GetMain();
+    IntSelect::ballUpgradeSelect = static_cast<int>(kBasic);
+    Ui().BallDetailPanelOpen();
+    EXPECT_EQ(TextOf(Ui().ballDetailText[4]), "0.00%");
+
+    // Large enough that the few hits of the balls in play meanwhile do not show in two decimals.
+    main.ballDamageDealtThisWorld[kBasic] = 3e9;
+    main.ballDamageDealtThisWorld[1] = 1e9;
+    RunFrames(40, 1.0f / 60.0f);  // past one half-second refresh of the open window
+    EXPECT_EQ(TextOf(Ui().ballDetailText[4]), "75.00%");
+
+    main.damageCausedByPoisonDecayThisWorld = 2e9;
+    Ui().BallDetailPanelUpdate();
+    EXPECT_EQ(TextOf(Ui().ballDetailText[4]), "50.00%");
+}
+
 TEST_F(BallPanelsTest, TheDetailWindowTitlesPoisonAndCashAndStepsOverLockedKinds) {
     Main& main = GetMain();
     Unlock(kPoison);

@@ -49,6 +49,7 @@ constexpr float kSpeedWidth = 240.0f;
 constexpr float kPowerX = 810.0f;
 constexpr float kPowerWidth = 235.0f;
 constexpr float kButtonPadding = 12.0f;
+constexpr float kValueShare = 0.5f;  // of a row button's top line; the level has the rest
 constexpr float kCostShare = 0.68f;  // of a row button's bottom line; the quantity has the rest
 constexpr float kCloseSize = 80.0f;
 
@@ -189,10 +190,11 @@ RowButton MakeRowButton(engine::Scene& scene, GameObject& tile, std::string name
                            {width, kRowButtonHeight}, "ui/button", color, std::move(onClick));
     GameObject& object = row.button->GetGameObject();
     // Each line is shared by a left and a right label, each in its own part of the line so that long
-    // figures shrink instead of running into their neighbour: the value and the level take half each, the
-    // cost takes the larger part beside the short quantity.
+    // figures shrink instead of running into their neighbour; the cost takes the larger part beside the
+    // short quantity.
     const float line = width - 2.0f * kButtonPadding;
     const float lineHeight = kRowButtonHeight * 0.5f;
+    const float valueWidth = line * kValueShare;
     const float costWidth = line * kCostShare;
     const float topY = kRowButtonHeight * 0.25f;
     const float bottomY = -kRowButtonHeight * 0.25f;
@@ -204,8 +206,8 @@ RowButton MakeRowButton(engine::Scene& scene, GameObject& tile, std::string name
                                   left ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight, fontSize, color));
     };
     const engine::Color white = engine::Color::White();
-    row.topLeft = part("Value", topY, line * 0.5f, true, kFontSize, white);
-    row.topRight = part("Level", topY, line * 0.5f, false, kFontSize, white);
+    row.topLeft = part("Value", topY, valueWidth, true, kFontSize, white);
+    row.topRight = part("Level", topY, line - valueWidth, false, kFontSize, white);
     row.cost = part("Cost", bottomY, costWidth, true, kFontSize, kCostColor);
     row.quantity = part("Quantity", bottomY, line - costWidth, false, kQuantityFontSize, white);
     return row;

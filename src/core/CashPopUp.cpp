@@ -16,6 +16,9 @@ void CashPopUp::Awake() {
     if (gemPopUpObject != nullptr) {
         gemPopUpText = gemPopUpObject->GetComponentInChildren<engine::Text>(true);
     }
+    if (gemPopUpText != nullptr) {
+        gemPopUpTextAlpha_ = gemPopUpText->Alpha();
+    }
 }
 
 void CashPopUp::GemPopUpStart(int ballInt) {
@@ -35,6 +38,12 @@ engine::Routine CashPopUp::GemPopUpFunction(int ballInt) {
         GetEngine().GetCamera().WorldToScreenPoint({brick.x, brick.y + kHeightAboveBrick, kDepth});
     if (auto* rect = gemPopUpObject->GetComponent<engine::RectTransform>()) {
         rect->SetScreenPosition({screen.x, screen.y});
+    }
+    // The last pop-up faded its text out: this one starts opaque again, and a fade still running from an
+    // earlier tap is stopped so it cannot take the new text down early.
+    if (gemPopUpText != nullptr) {
+        GetEngine().GetTweens().KillTweensOf(gemPopUpText->GetGameObject());
+        gemPopUpText->SetAlpha(gemPopUpTextAlpha_);
     }
     gemPopUpObject->SetActive(true);
 

@@ -1,6 +1,7 @@
 // CashPopUp: the gem pop-up over a tapped gem brick. Each tap starts its own routine, which moves the one
 // pop-up object over the brick, shows it, fades its text over 0.5 s from 0.4 s on and hides it at 0.7 s, so a
-// second tap within 0.7 s moves the pop-up and the first routine's end hides it early. One per scene (the
+// second tap within 0.7 s moves the pop-up and the first routine's end hides it early. Every show starts
+// with the text at its built opacity again. One per scene (the
 // first created is the instance); not kept across reloads. Game time (seconds), world units for the brick.
 #pragma once
 
@@ -39,6 +40,8 @@ public:
 
 private:
     engine::Routine GemPopUpFunction(int ballInt);
+
+    float gemPopUpTextAlpha_ = 1.0f;  // the text's opacity as built, restored by every show
 };
 
 }  // namespace game

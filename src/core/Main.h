@@ -186,7 +186,8 @@ public:
     // The measured cash-rate sampler, started by this name at start-up; samples every 5 s of game time.
     static constexpr std::string_view kCashPerSecRealRoutine = "CalculateCashPerSecReal";
     // Adds cash (a negative Value lowers it without a floor), never above kCashCap; reports the whole
-    // Value to the cash-earned achievement. Callers refresh the display.
+    // Value to the cash-earned achievement. A Value that is not finite changes nothing and is logged as a
+    // warning. Callers refresh the display.
     void AddCash(double Value);
     // cashIAPBonus from the packs owned: x2 with the starter pack, x4 with the epic pack, x8 with both.
     void CashIAPBonusCalc();

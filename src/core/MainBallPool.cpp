@@ -100,6 +100,12 @@ void RefreshOpenUpgradePanel(UIManager& uiManager) {
     }
 }
 
+void RefreshOpenDetailPanel(UIManager& uiManager) {
+    if (uiManager.ballDetailPanel != nullptr && uiManager.ballDetailPanel->IsOpen()) {
+        uiManager.BallDetailPanelUpdate();
+    }
+}
+
 // Destroys, from the last to the first, every child of the ball that is not one of its own parts.
 void DestroyTaggedChildren(engine::GameObject& ballObject) {
     const std::vector<engine::Transform*> children = ballObject.GetTransform().Children();
@@ -267,8 +273,14 @@ void Main::DestroyBall() {
     if (kind < 0) {
         return;
     }
+    // The last ball in play stays, and a kind with no ball owned has none to give up, however fast the
+    // destroy clicks come: the panel's buttons only follow after its refresh.
+    if (ballCount <= 1 || ballTypeCount[Index(kind)] <= 0) {
+        return;
+    }
     ballTypeCount[Index(kind)] -= 1;
     ballCount -= 1;
+    RefreshOpenDetailPanel(*uiManager);
     for (std::size_t slot = 0; slot < ballObject.size(); ++slot) {
         engine::GameObject& object = *ballObject[slot];
         if (!object.ActiveSelf() || ball[slot]->ballType != kind) {
@@ -310,6 +322,7 @@ void Main::DestroyAllBalls() {
         ballTypeCount[t] = 0;
     }
     ballCount -= toRemove;
+    RefreshOpenDetailPanel(*uiManager);
     for (std::size_t slot = 0; slot < ballObject.size() && toRemove > 0; ++slot) {
         engine::GameObject& object = *ballObject[slot];
         if (!object.ActiveSelf() || ball[slot]->ballType != kind) {

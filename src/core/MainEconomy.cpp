@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 #include "collection/Boosts.h"
 #include "collection/Cards.h"
@@ -125,6 +126,12 @@ void SetActive(engine::GameObject* object, bool active) {
 }  // namespace
 
 void Main::AddCash(double Value) {
+    // A payout worked out from a broken figure must not reach the balance: the cap would turn it into
+    // the largest balance there is.
+    if (!std::isfinite(Value)) {
+        engine::Log::Warning("Ignored a cash amount that is not a finite number: " + std::to_string(Value));
+        return;
+    }
     if (Achievements* achievementsNow = Achievements::Instance()) {
         achievementsNow->UpdateAchievement(Value, kAchievementCashEarned);
     }

@@ -82,10 +82,13 @@ struct SpriteCommand {
 };
 
 // A UTF-8 label laid out in rect: lines break at '\n' and where a line is wider than rect; it may overflow
-// the rect vertically. fontSize is the em size in pixels.
+// the rect vertically. fontSize is the em size in pixels. With best fit (minFontSize above 0) the renderer
+// draws it at the largest size from fontSize down to minFontSize at which every '\n' line fits the rect's
+// width and the lines its height, else at minFontSize.
 struct TextCommand {
     std::string text;
     float fontSize = 14.0f;
+    float minFontSize = 0.0f;  // 0: no best fit
     Color color;
     ScreenRect rect;
     TextAlign align = TextAlign::Left;

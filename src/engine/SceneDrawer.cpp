@@ -212,6 +212,11 @@ void SceneDrawer::DrawInterfaceObject(const GameObject& object, int screenHeight
             TextCommand command;
             command.text = text->text;
             command.fontSize = static_cast<float>(text->fontSize) * scale;
+            if (text->bestFit) {
+                command.minFontSize =
+                    static_cast<float>(std::clamp(text->resizeTextMinSize, 1, std::max(text->fontSize, 1))) *
+                    scale;
+            }
             command.color = text->color.WithAlpha(text->ShownAlpha());
             command.rect = screen;
             command.align = HorizontalOf(text->alignment);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <list>
 #include <map>
+#include <optional>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -65,12 +66,17 @@ struct SdlRenderer::State {
     using TextEntry = std::pair<std::string, TextTexture>;
     std::list<TextEntry> textOrder;
     std::unordered_map<std::string, std::list<TextEntry>::iterator> textIndex;
+    // Best-fit sizes already worked out, by label and box; emptied when it grows past the label cache's size.
+    std::unordered_map<std::string, int> fittedPixels;
 
     ~State();
     bool Start();
     bool EnsureFrameTexture();
     TTF_Font* Font(int pixels, bool bold);
     const TextTexture* Label(const TextCommand& text, int pixels);
+    std::optional<PixelSize> UnwrappedSize(const std::string& text, int pixels, bool bold);
+    bool FitsUnwrapped(const std::string& text, int pixels, bool bold, const ScreenRect& box);
+    int FontPixels(const TextCommand& text);
     void DrawText(const TextCommand& text);
     void FlushBatch();
     void ApplyClip();
@@ -249,13 +255,90 @@ const TextTexture* SdlRenderer::State::Label(const TextCommand& text, int pixels
     return &textOrder.front().second;
 }
 
+// The extent of the text on its '\n' lines alone: the widest line and the height of all of them. None when
+// the font is missing or cannot measure the text.
+std::optional<PixelSize> SdlRenderer::State::UnwrappedSize(const std::string& text, int pixels, bool bold) {
+    TTF_Font* font = Font(pixels, bold);
+    if (font == nullptr) {
+        return std::nullopt;
+    }
+    PixelSize size;
+    int lines = 0;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string line = text.substr(start, end - start);
+        int width = 0;
+        int height = 0;
+        if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &width, &height) != 0) {
+            return std::nullopt;
+        }
+        size.width = std::max(size.width, width);
+        ++lines;
+        if (end == text.size()) {
+            break;
+        }
+        start = end + 1;
+    }
+    size.height = TTF_FontHeight(font) + (lines - 1) * TTF_FontLineSkip(font);
+    return size;
+}
+
+// Whether the text on its '\n' lines alone fits the box at this size; such a label is drawn unwrapped.
+bool SdlRenderer::State::FitsUnwrapped(const std::string& text, int pixels, bool bold,
+                                       const ScreenRect& box) {
+    const std::optional<PixelSize> size = UnwrappedSize(text, pixels, bold);
+    return size && size->width <= static_cast<int>(std::floor(box.width)) &&
+           static_cast<float>(size->height) <= box.height;
+}
+
+// The pixel size a label is drawn at: its font size, or with best fit the largest size from there down to
+// its minimum at which it fits its box unwrapped (the minimum when none does).
+int SdlRenderer::State::FontPixels(const TextCommand& text) {
+    const int pixels = static_cast<int>(std::clamp(
+        std::lround(text.fontSize), static_cast<long>(kMinFontPixels), static_cast<long>(kMaxFontPixels)));
+    if (!(text.minFontSize > 0.0f)) {
+        return pixels;
+    }
+    const int minPixels = static_cast<int>(std::clamp(
+        std::lround(text.minFontSize), static_cast<long>(kMinFontPixels), static_cast<long>(pixels)));
+    std::string key = text.text;
+    key += '\x1f';
+    key += std::to_string(pixels) + "-" + std::to_string(minPixels) + (text.bold ? "b" : "r") +
+           std::to_string(static_cast<int>(std::floor(text.rect.width))) + "x" +
+           std::to_string(static_cast<int>(std::floor(text.rect.height)));
+    if (const auto found = fittedPixels.find(key); found != fittedPixels.end()) {
+        return found->second;
+    }
+    int fitted = minPixels;
+    if (FitsUnwrapped(text.text, pixels, text.bold, text.rect)) {
+        fitted = pixels;
+    } else {
+        // Text narrows as its size falls: search for the largest size that fits, above a known misfit.
+        int low = minPixels;
+        int high = pixels - 1;
+        while (low <= high) {
+            const int middle = low + (high - low) / 2;
+            if (FitsUnwrapped(text.text, middle, text.bold, text.rect)) {
+                fitted = middle;
+                low = middle + 1;
+            } else {
+                high = middle - 1;
+            }
+        }
+    }
+    if (fittedPixels.size() >= std::max<std::size_t>(def.textCacheCapacity, 1)) {
+        fittedPixels.clear();
+    }
+    fittedPixels.emplace(std::move(key), fitted);
+    return fitted;
+}
+
 void SdlRenderer::State::DrawText(const TextCommand& text) {
     if (text.text.empty() || !(text.fontSize > 0.0f) || text.color.a <= 0.0f) {
         return;
     }
-    const int pixels = static_cast<int>(std::clamp(
-        std::lround(text.fontSize), static_cast<long>(kMinFontPixels), static_cast<long>(kMaxFontPixels)));
-    const TextTexture* label = Label(text, pixels);
+    const TextTexture* label = Label(text, FontPixels(text));
     if (label == nullptr) {
         return;
     }
@@ -455,6 +538,19 @@ bool SdlRenderer::CaptureToPng(const std::string& path) {
         return false;
     }
     return PngWriter::WriteFile(path, size.width, size.height, rgba);
+}
+
+SdlRenderer::TextLayout SdlRenderer::LayOutText(const TextCommand& text) {
+    TextLayout layout;
+    if (text.text.empty() || !(text.fontSize > 0.0f)) {
+        return layout;
+    }
+    layout.fontPixels = state_->FontPixels(text);
+    if (const std::optional<PixelSize> size =
+            state_->UnwrappedSize(text.text, layout.fontPixels, text.bold)) {
+        layout.size = *size;
+    }
+    return layout;
 }
 
 std::size_t SdlRenderer::CachedTextCount() const {

@@ -3,7 +3,8 @@
 // shown, so the last frame can always be captured. In Offscreen mode it draws with SDL's software renderer
 // into an RGBA surface, with no window and no display (the headless screenshot uses it). Shapes and sprites
 // become coloured triangles (SpriteArt draws the sprites); text uses DejaVu Sans, regular and bold, with
-// fonts cached per size and rendered labels kept in a bounded least-recently-used cache. Screen pixels,
+// fonts cached per size and rendered labels kept in a bounded least-recently-used cache; a best-fit label
+// is measured with the font itself and drawn at the largest size that fits its box. Screen pixels,
 // origin top-left; no clock. The application owns the one instance, made by Create.
 #pragma once
 
@@ -48,6 +49,15 @@ public:
 
     // The last finished frame as RGBA bytes, top row first; false when there is none or it cannot be read.
     bool ReadLastFrame(std::vector<std::uint8_t>& rgba, PixelSize& size);
+
+    // A label as it is drawn: the pixel size of its font (after best fit) and the extent of its text at that
+    // size on its '\n' lines alone, before any wrapping (so wider than the rect where it wraps).
+    struct TextLayout {
+        int fontPixels = 0;
+        PixelSize size;
+    };
+    // Lays the label out as drawing it would; an empty size when it draws nothing (no text or font).
+    TextLayout LayOutText(const TextCommand& text);
 
     // Labels currently held in the text cache.
     std::size_t CachedTextCount() const;

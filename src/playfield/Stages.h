@@ -115,7 +115,8 @@ public:
     Tickets* tickets = nullptr;
 
     int stageSelectInt = 0;  // current layout, 0 to 22; saved
-    // Per brick kind: local scale and collider size (written by Initialization).
+    // Per brick kind: local scale and collider size (written by Initialization; the pink scale is the one
+    // the scene builds the pink bricks at).
     std::array<float, kKindCount> brickXScale{};
     std::array<float, kKindCount> brickYScale{};
     std::array<float, kKindCount> brickColliderX{};

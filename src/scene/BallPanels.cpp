@@ -49,6 +49,8 @@ constexpr float kSpeedWidth = 240.0f;
 constexpr float kPowerX = 810.0f;
 constexpr float kPowerWidth = 235.0f;
 constexpr float kButtonPadding = 12.0f;
+constexpr float kValueShare = 0.5f;  // of a row button's top line; the level has the rest
+constexpr float kCostShare = 0.68f;  // of a row button's bottom line; the quantity has the rest
 constexpr float kCloseSize = 80.0f;
 
 constexpr Vector2 kDetailPanelSize{960.0f, 1560.0f};
@@ -103,6 +105,16 @@ engine::Text& Label(engine::Scene& scene, GameObject& parent, std::string name, 
     text.color = color;
     text.bold = true;
     text.raycastTarget = false;
+    return text;
+}
+
+// A label whose figures grow with the game (prices, levels, counts): it shrinks to fit its box, down to
+// this share of its size.
+constexpr float kBestFitMinShare = 0.5f;
+
+engine::Text& ShrinkToFit(engine::Text& text) {
+    text.bestFit = true;
+    text.resizeTextMinSize = static_cast<int>(static_cast<float>(text.fontSize) * kBestFitMinShare);
     return text;
 }
 
@@ -177,17 +189,27 @@ RowButton MakeRowButton(engine::Scene& scene, GameObject& tile, std::string name
     row.button = &ButtonAt(scene, tile, std::move(name), {0.0f, 0.5f}, {0.0f, 0.5f}, {x, 0.0f},
                            {width, kRowButtonHeight}, "ui/button", color, std::move(onClick));
     GameObject& object = row.button->GetGameObject();
-    const Vector2 line{width - 2.0f * kButtonPadding, kRowButtonHeight * 0.5f};
-    const Vector2 top{0.0f, kRowButtonHeight * 0.25f};
-    const Vector2 bottom{0.0f, -kRowButtonHeight * 0.25f};
-    row.topLeft = &Label(scene, object, "Value", {0.5f, 0.5f}, {0.5f, 0.5f}, top, line,
-                         TextAnchor::MiddleLeft, kFontSize);
-    row.topRight = &Label(scene, object, "Level", {0.5f, 0.5f}, {0.5f, 0.5f}, top, line,
-                          TextAnchor::MiddleRight, kFontSize);
-    row.cost = &Label(scene, object, "Cost", {0.5f, 0.5f}, {0.5f, 0.5f}, bottom, line, TextAnchor::MiddleLeft,
-                      kFontSize, kCostColor);
-    row.quantity = &Label(scene, object, "Quantity", {0.5f, 0.5f}, {0.5f, 0.5f}, bottom, line,
-                          TextAnchor::MiddleRight, kQuantityFontSize);
+    // Each line is shared by a left and a right label, each in its own part of the line so that long
+    // figures shrink instead of running into their neighbour; the cost takes the larger part beside the
+    // short quantity.
+    const float line = width - 2.0f * kButtonPadding;
+    const float lineHeight = kRowButtonHeight * 0.5f;
+    const float valueWidth = line * kValueShare;
+    const float costWidth = line * kCostShare;
+    const float topY = kRowButtonHeight * 0.25f;
+    const float bottomY = -kRowButtonHeight * 0.25f;
+    auto part = [&](const char* name, float y, float partWidth, bool left, int fontSize,
+                    engine::Color color) -> engine::Text* {
+        const Vector2 anchor{left ? 0.0f : 1.0f, 0.5f};
+        const float x = left ? kButtonPadding : -kButtonPadding;
+        return &ShrinkToFit(Label(scene, object, name, anchor, anchor, {x, y}, {partWidth, lineHeight},
+                                  left ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight, fontSize, color));
+    };
+    const engine::Color white = engine::Color::White();
+    row.topLeft = part("Value", topY, valueWidth, true, kFontSize, white);
+    row.topRight = part("Level", topY, line - valueWidth, false, kFontSize, white);
+    row.cost = part("Cost", bottomY, costWidth, true, kFontSize, kCostColor);
+    row.quantity = part("Quantity", bottomY, line - costWidth, false, kQuantityFontSize, white);
     return row;
 }
 
@@ -217,13 +239,13 @@ void BuildTile(engine::Scene& scene, GameObject& list, UIManager& uiManager, Mai
 
     const Vector2 infoLine{kInfoWidth, kTileSize.y * 0.5f};
     uiManager.ballUpgradeNameText[kind] =
-        &Label(scene, tile, "Name", {0.0f, 0.5f}, {0.0f, 0.5f}, {kInfoX, kTileSize.y * 0.25f}, infoLine,
-               TextAnchor::MiddleLeft, kNameFontSize);
+        &ShrinkToFit(Label(scene, tile, "Name", {0.0f, 0.5f}, {0.0f, 0.5f}, {kInfoX, kTileSize.y * 0.25f},
+                           infoLine, TextAnchor::MiddleLeft, kNameFontSize));
     Caption(scene, tile, "CountCaption", {0.0f, 0.5f}, {0.0f, 0.5f}, {kInfoX, -kTileSize.y * 0.25f}, infoLine,
             TextAnchor::MiddleLeft, kFontSize, "Balls");
     uiManager.ballsTypeActiveText[kind] =
-        &Label(scene, tile, "Count", {0.0f, 0.5f}, {0.0f, 0.5f}, {kInfoX, -kTileSize.y * 0.25f}, infoLine,
-               TextAnchor::MiddleRight, kFontSize);
+        &ShrinkToFit(Label(scene, tile, "Count", {0.0f, 0.5f}, {0.0f, 0.5f}, {kInfoX, -kTileSize.y * 0.25f},
+                           infoLine, TextAnchor::MiddleRight, kFontSize));
 
     auto select = [kindIndex] { IntSelect::ballUpgradeSelect = kindIndex; };
     const RowButton buy =
@@ -267,12 +289,12 @@ void BuildTile(engine::Scene& scene, GameObject& list, UIManager& uiManager, Mai
                  });
     GameObject& prestigeObject = prestige.GetGameObject();
     const Vector2 prestigeLine{kBuyX - 14.0f - 2.0f * kButtonPadding, kRowButtonHeight * 0.5f};
-    uiManager.ballPrestigeTitleText[kind] =
-        &Label(scene, prestigeObject, "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, kRowButtonHeight * 0.25f},
-               prestigeLine, TextAnchor::MiddleCenter, kFontSize);
-    uiManager.ballPrestigeCostText[kind] =
-        &Label(scene, prestigeObject, "Cost", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -kRowButtonHeight * 0.25f},
-               prestigeLine, TextAnchor::MiddleCenter, kFontSize);
+    uiManager.ballPrestigeTitleText[kind] = &ShrinkToFit(
+        Label(scene, prestigeObject, "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, kRowButtonHeight * 0.25f},
+              prestigeLine, TextAnchor::MiddleCenter, kFontSize));
+    uiManager.ballPrestigeCostText[kind] = &ShrinkToFit(
+        Label(scene, prestigeObject, "Cost", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -kRowButtonHeight * 0.25f},
+              prestigeLine, TextAnchor::MiddleCenter, kFontSize));
     prestigeObject.SetActive(false);
     uiManager.ballPrestigeButton[kind] = &prestige;
     uiManager.ballPrestigeButtonObject[kind] = &prestigeObject;
@@ -325,8 +347,8 @@ void BuildUpgradePanel(engine::Scene& scene, UIManager& uiManager, Main& main) {
     Caption(scene, lockObject, "Caption", {0.0f, 0.5f}, {0.0f, 0.5f}, {kInfoX, 0.0f}, {500.0f, kTileSize.y},
             TextAnchor::MiddleLeft, kNameFontSize, "Unlock a new ball", engine::Color::White());
     uiManager.ballUpgradePanelLockCostText =
-        &Label(scene, lockObject, "Cost", {1.0f, 0.5f}, {1.0f, 0.5f}, {-30.0f, 0.0f}, {400.0f, kTileSize.y},
-               TextAnchor::MiddleRight, kNameFontSize, kCostColor);
+        &ShrinkToFit(Label(scene, lockObject, "Cost", {1.0f, 0.5f}, {1.0f, 0.5f}, {-30.0f, 0.0f},
+                           {400.0f, kTileSize.y}, TextAnchor::MiddleRight, kNameFontSize, kCostColor));
     lockObject.SetActive(false);
     uiManager.ballUpgradePanelLockObject = &lockObject;
 }
@@ -380,8 +402,8 @@ void BuildDetailPanel(engine::Scene& scene, UIManager& uiManager, Main& main) {
             uiManager.ballPercentageDamageTitle = &caption;
         }
         uiManager.ballDetailText[label] =
-            &Label(scene, line, "Value", {1.0f, 0.5f}, {1.0f, 0.5f}, {-30.0f, 0.0f}, {width * 0.5f, 96.0f},
-                   TextAnchor::MiddleRight, kNameFontSize);
+            &ShrinkToFit(Label(scene, line, "Value", {1.0f, 0.5f}, {1.0f, 0.5f}, {-30.0f, 0.0f},
+                               {width * 0.5f, 96.0f}, TextAnchor::MiddleRight, kNameFontSize));
     }
 
     const Vector2 destroySize{400.0f, 120.0f};
@@ -429,8 +451,8 @@ void BuildOffer(engine::Scene& scene, GameObject& panel, UIManager& uiManager, M
     auto statistic = [&](const char* name, const char* caption, float y) -> engine::Text* {
         Caption(scene, tile, std::string(name) + "Caption", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, y},
                 {width, 60.0f}, TextAnchor::MiddleLeft, kNameFontSize, caption);
-        return &Label(scene, tile, name, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, y}, {width, 60.0f},
-                      TextAnchor::MiddleRight, kNameFontSize);
+        return &ShrinkToFit(Label(scene, tile, name, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, y}, {width, 60.0f},
+                                  TextAnchor::MiddleRight, kNameFontSize));
     };
     uiManager.chooseBallPanelSpeedText[offer] = statistic("Speed", "Speed", -600.0f);
     uiManager.chooseBallPanelPowerText[offer] = statistic("Power", "Power", -680.0f);
@@ -457,8 +479,8 @@ void BuildChooseBallPanel(engine::Scene& scene, UIManager& uiManager, Main& main
     Caption(scene, panel, "CostCaption", {0.5f, 0.0f}, {0.5f, 0.0f}, {-150.0f, 190.0f}, {300.0f, 80.0f},
             TextAnchor::MiddleRight, kNameFontSize, "Price");
     uiManager.chooseBallPanelCostText =
-        &Label(scene, panel, "Cost", {0.5f, 0.0f}, {0.5f, 0.0f}, {150.0f, 190.0f}, {300.0f, 80.0f},
-               TextAnchor::MiddleLeft, kTitleFontSize, kCostColor);
+        &ShrinkToFit(Label(scene, panel, "Cost", {0.5f, 0.0f}, {0.5f, 0.0f}, {150.0f, 190.0f},
+                           {300.0f, 80.0f}, TextAnchor::MiddleLeft, kTitleFontSize, kCostColor));
     engine::Text& maxBalls =
         Caption(scene, panel, "MaxBallsText", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 100.0f}, {900.0f, 70.0f},
                 TextAnchor::MiddleCenter, kFontSize, "The ball limit is reached", kWarningColor);

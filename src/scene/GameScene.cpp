@@ -413,6 +413,11 @@ GameObject& BuildInterface(engine::Scene& scene, UIManager& uiManager, Main& mai
                                engine::TextAnchor::MiddleCenter, values::kGemColor, values::kHudFontSize);
     engine::Text& level = Label(scene, topBar, "LevelText", {1.0f, 0.5f}, {-30.0f, 0.0f}, labelSize,
                                 engine::TextAnchor::MiddleRight, values::kLabelColor, values::kHudFontSize);
+    // The balances and the level grow with the game: they shrink to fit the bar rather than overflow it.
+    for (engine::Text* label : {&cash, &gems, &level}) {
+        label->bestFit = true;
+        label->resizeTextMinSize = values::kHudFontSize / 2;
+    }
     uiManager.cashText = &cash;
     uiManager.gemText = &gems;
     uiManager.gemTextObject = &gems.GetGameObject();

@@ -775,8 +775,10 @@ void UIManager::BallDetailPanelUpdate() {
               cards != nullptr && cards->ballSpecializationInt == IntSelect::ballUpgradeSelect &&
                   cards->cardActive[kSpecializationCard]);
 
-    if (const CalculatePercentageDamage* share =
-            CalculatePercentageDamage::CalculatePercentageDamageInstance()) {
+    // The shares are recomputed for each refresh, so the open panel follows the damage as it is dealt
+    // rather than showing the figures of the last cleared stage.
+    if (CalculatePercentageDamage* share = CalculatePercentageDamage::CalculatePercentageDamageInstance()) {
+        share->CalculatePercentageTotal();
         SetText(ballDetailText[4], share->GetPercentageDamage(IntSelect::ballUpgradeSelect));
     }
     const bool shareShown =

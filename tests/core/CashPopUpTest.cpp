@@ -48,6 +48,27 @@ TEST_F(CashPopUpTest, EachTapShowsThePopUpAndTheFirstEndHidesIt) {
     EXPECT_FALSE(Shown());
 }
 
+// The fade of one pop-up does not carry into the next: each shows its text at full opacity until its own
+// fade, whether the earlier one has ended or is still fading.
+TEST_F(CashPopUpTest, EveryPopUpStartsWithItsTextOpaque) {
+    ASSERT_NE(popUp->gemPopUpText, nullptr);
+    const float built = popUp->gemPopUpText->Alpha();
+    ASSERT_GT(built, 0.0f);
+    popUp->GemPopUpStart(0);
+    RunFrames(60, 1.0f / 60.0f);  // the first has ended, its text faded out
+    EXPECT_FALSE(Shown());
+    EXPECT_LT(popUp->gemPopUpText->Alpha(), built);
+
+    popUp->GemPopUpStart(5);
+    EXPECT_TRUE(Shown());
+    EXPECT_FLOAT_EQ(popUp->gemPopUpText->Alpha(), built);
+    RunFrames(27, 0.45f / 27.0f);  // into its own fade
+    popUp->GemPopUpStart(0);
+    EXPECT_FLOAT_EQ(popUp->gemPopUpText->Alpha(), built);
+    RunFrames(6, 0.1f / 6.0f);  // the stopped fade no longer lowers it
+    EXPECT_FLOAT_EQ(popUp->gemPopUpText->Alpha(), built);
+}
+
 // A brick number outside the pool shows nothing.
 TEST_F(CashPopUpTest, AnUnknownBrickShowsNothing) {
     popUp->GemPopUpStart(-1);

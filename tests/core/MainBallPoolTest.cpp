@@ -8,6 +8,7 @@
 #include "collection/Cards.h"
 #include "core/BallTypes.h"
 #include "core/Main.h"
+#include "engine/Button.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
@@ -17,6 +18,7 @@
 #include "playfield/BallData.h"
 #include "support/GameSceneFixture.h"
 #include "ui/IntSelect.h"
+#include "ui/UIManager.h"
 
 namespace game {
 namespace {
@@ -135,6 +137,44 @@ TEST_F(MainBallPoolTest, DestroyBallRemovesTheFirstBallOfTheSelectedKind) {
     main_.DestroyBall();
     EXPECT_EQ(ActiveSlots(), (std::vector<std::size_t>{0, 1, 3}));
     EXPECT_EQ(main_.ballTypeCount[1], 1);
+    EXPECT_EQ(main_.ballCount, 3);
+}
+
+TEST_F(MainBallPoolTest, QuickDestroyClicksNeverRemoveTheLastBallInPlay) {
+    Respawn(kBasic, 2);
+    IntSelect::ballUpgradeSelect = kBasic;
+    UIManager& uiManager = *main_.uiManager;
+    uiManager.BallDetailPanelOpen();
+    ASSERT_TRUE(uiManager.ballDetailDestroyBallButton->IsInteractable());
+
+    // Both clicks land before the panel's own half-second refresh comes round.
+    main_.DestroyBallButton();
+    EXPECT_FALSE(uiManager.ballDetailDestroyBallButton->IsInteractable());
+    main_.DestroyBallButton();
+    EXPECT_EQ(main_.ballCount, 1);
+    EXPECT_EQ(main_.ballTypeCount[0], 1);
+    EXPECT_EQ(ActiveSlots().size(), 1u);
+
+    // Nor does a call that no button guards, or one for a kind with nothing owned.
+    main_.DestroyBall();
+    IntSelect::ballUpgradeSelect = kSplash;
+    main_.DestroyBall();
+    EXPECT_EQ(main_.ballCount, 1);
+    EXPECT_EQ(main_.ballTypeCount[0], 1);
+    EXPECT_EQ(main_.ballTypeCount[1], 0);
+    EXPECT_EQ(ActiveSlots().size(), 1u);
+}
+
+TEST_F(MainBallPoolTest, DestroyAllBallsRefreshesTheOpenDetailPanelAtOnce) {
+    Respawn(kBasic, 3);
+    Respawn(kSplash, 2);
+    IntSelect::ballUpgradeSelect = kSplash;
+    UIManager& uiManager = *main_.uiManager;
+    uiManager.BallDetailPanelOpen();
+    ASSERT_TRUE(uiManager.DestroyAllBalls_Button->IsInteractable());
+    main_.DestroyAllBallsButton();
+    EXPECT_FALSE(uiManager.DestroyAllBalls_Button->IsInteractable());
+    EXPECT_FALSE(uiManager.ballDetailDestroyBallButton->IsInteractable());
     EXPECT_EQ(main_.ballCount, 3);
 }
 

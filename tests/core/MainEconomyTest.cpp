@@ -10,6 +10,7 @@
 #include "collection/Perks.h"
 #include "core/Main.h"
 #include "engine/GameObject.h"
+#include "engine/LogCapture.h"
 #include "engine/Text.h"
 #include "goals/Achievement.h"
 #include "goals/Achievements.h"
@@ -74,6 +75,23 @@ TEST_F(MainEconomyTest, AddCashStopsAtTheCapButReportsTheWholeAmount) {
     main.cash = 50.0;
     main.AddCash(-80.0);
     EXPECT_EQ(main.cash, -30.0);  // no floor here; the next cash refresh resets it
+}
+
+TEST_F(MainEconomyTest, AddCashIgnoresAmountsThatAreNotFinite) {
+    game::Main& main = GetMain();
+    game::Achievement& earned = CashAchievement();
+    engine::LogCapture log;
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    for (double amount : {std::numeric_limits<double>::quiet_NaN(), kInfinity, -kInfinity}) {
+        SCOPED_TRACE(amount);
+        main.cash = 1234.0;
+        main.AddCash(amount);
+        EXPECT_EQ(main.cash, 1234.0);
+        EXPECT_EQ(earned.Progress[0], 0.0);
+    }
+    EXPECT_EQ(
+        log.CountContaining(engine::LogLevel::Warning, "Ignored a cash amount that is not a finite number"),
+        3);
 }
 
 TEST_F(MainEconomyTest, PackCashMultiplier) {

@@ -105,6 +105,49 @@ TEST_F(SdlRendererTest, OffscreenFrameCapturesRectSpriteAndText) {
     EXPECT_EQ(rgba, image->rgba);
 }
 
+// Best fit shrinks a label that is too wide or too tall for its box to the largest size that fits, never
+// below its minimum and never above its font size; without it the font size stands.
+TEST_F(SdlRendererTest, BestFitShrinksALabelToItsBoxWithinItsSizes) {
+    const auto renderer = SdlRenderer::Create(Offscreen());
+    ASSERT_NE(renderer, nullptr);
+    struct Case {
+        const char* text;
+        ScreenRect box;
+        float minFontSize;
+        int expectedPixels;  // 0: below 40 and at least the minimum, fitting the box
+    };
+    const Case cases[] = {
+        {"$100.00K", {0, 0, 400, 60}, 10.0f, 40},         // fits: stays at its size
+        {"$100.00K", {0, 0, 90, 60}, 10.0f, 0},           // too wide
+        {"Lv.1000\nLv.2000", {0, 0, 400, 60}, 10.0f, 0},  // two lines, too tall together
+        {"$100.00K", {0, 0, 20, 60}, 16.0f, 16},          // no size fits: the minimum
+        {"$100.00K", {0, 0, 90, 60}, 0.0f, 40},           // no best fit
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text << " in " << c.box.width << " x " << c.box.height);
+        engine::TextCommand label;
+        label.text = c.text;
+        label.fontSize = 40.0f;
+        label.minFontSize = c.minFontSize;
+        label.rect = c.box;
+        const SdlRenderer::TextLayout layout = renderer->LayOutText(label);
+        if (c.expectedPixels != 0) {
+            EXPECT_EQ(layout.fontPixels, c.expectedPixels);
+            continue;
+        }
+        EXPECT_LT(layout.fontPixels, 40);
+        EXPECT_GE(layout.fontPixels, static_cast<int>(c.minFontSize));
+        EXPECT_LE(layout.size.width, static_cast<int>(c.box.width));
+        EXPECT_LE(layout.size.height, static_cast<int>(c.box.height));
+        // The largest that fits: one pixel more does not.
+        label.fontSize = static_cast<float>(layout.fontPixels + 1);
+        label.minFontSize = 0.0f;
+        const SdlRenderer::TextLayout larger = renderer->LayOutText(label);
+        EXPECT_TRUE(larger.size.width > static_cast<int>(c.box.width) ||
+                    larger.size.height > static_cast<int>(c.box.height));
+    }
+}
+
 TEST_F(SdlRendererTest, ClipRectLimitsDrawingAndEndsWithTheList) {
     const auto renderer = SdlRenderer::Create(Offscreen(100, 100));
     ASSERT_NE(renderer, nullptr);

@@ -17,6 +17,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "goals/Achievements.h"
+#include "playfield/StageLayouts.h"
 #include "playfield/Stages.h"
 #include "progression/PurchasedSkills.h"
 #include "progression/SkillsManager.h"
@@ -105,6 +106,32 @@ TEST_F(BrickAnimationTest, AHitPlaysForItsTimeAndPutsTheBrickBackAtItsKindsScale
     EXPECT_EQ(scale.x, stages.brickXScale[1]);
     EXPECT_EQ(scale.y, stages.brickYScale[1]);
     EXPECT_EQ(scale.z, 0.0f);
+}
+
+// A pink brick is built larger than its kind's table row: neither its hit animation nor a later stage
+// set-up shrinks it (or its collider, which follows the scale).
+TEST_F(BrickAnimationTest, APinkBrickKeepsItsBuiltSizeThroughHitsAndStages) {
+    Main& main = GetMain();
+    Stages& stages = *main.stages;
+    constexpr int kPinkBrick = StageLayouts::kFirstPinkBrick;
+    const engine::Vector3 built = Brick(kPinkBrick).GetTransform().LocalScale();
+    ASSERT_GT(built.x, 1.0f);
+    constexpr int kLayoutWithPinkBricks = 6;
+    ASSERT_GT(StageLayouts::GetLayout(kLayoutWithPinkBricks).pinkCount, 0);
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        stages.stageSelectInt = kLayoutWithPinkBricks;
+        stages.SetStage();
+        ASSERT_TRUE(Brick(kPinkBrick).ActiveSelf());
+        ASSERT_EQ(main.brickTypeInt[kPinkBrick], StageLayouts::kPink);
+        Animation().BrickHitAnimation(kPinkBrick);
+        RunFrames(4, kStep);  // past the animation's end
+        ASSERT_FALSE(AnimatorOf(kPinkBrick).Enabled());
+        const engine::Vector3 scale = Brick(kPinkBrick).GetTransform().LocalScale();
+        EXPECT_EQ(scale.x, built.x);
+        EXPECT_EQ(scale.y, built.y);
+    }
 }
 
 TEST_F(BrickAnimationTest, AHitWhileTheAnimationPlaysDoesNotRestartIt) {

@@ -4,14 +4,19 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <variant>
 
 #include "collection/Boosts.h"
 #include "core/BuyMultiplier.h"
 #include "core/Main.h"
 #include "engine/Button.h"
+#include "engine/DrawList.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
+#include "engine/SceneDrawer.h"
+#include "engine/SdlRenderer.h"
 #include "engine/Text.h"
 #include "playfield/BallData.h"
 #include "playfield/SelectBallsSkin.h"
@@ -210,6 +215,82 @@ TEST_F(BallPanelsTest, APrestigeButtonAppearsAtSpeedLevelFortyAndNeedsItsPrice) 
     EXPECT_TRUE(Ui().ballPrestigeButton[kBasic]->interactable);
 }
 
+// Far into a game the row's figures are long: prices of $100K and more, power of 1K and more beside its
+// level. Drawn as the game draws them, every label of the row stays inside its own box, so the value and
+// the level, and the cost and the quantity, never run into each other.
+TEST_F(BallPanelsTest, TheRowsFiguresFitTheirBoxesAtLargePricesAndLevels) {
+    struct Case {
+        int owned;
+        int speedLevel;
+        int powerLevel;
+        double power;
+        int buyMultiplier;
+    };
+    const Case cases[] = {{45, 30, 150, 1234.5, 10}, {120, 39, 999, 9.87e50, 100}};
+    engine::SdlRendererDef def;
+    def.mode = engine::SdlRendererDef::Mode::Offscreen;
+    auto renderer = engine::SdlRenderer::Create(def);
+    ASSERT_NE(renderer, nullptr);
+    Main& main = GetMain();
+    Ui().BallUpgradePanelOpen();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.powerLevel);
+        main.cash = 1e300;
+        main.ballCountMax = 1000;
+        main.ballTypeCount[kBasic] = c.owned;
+        main.ballSpeedLevel[kBasic] = c.speedLevel;
+        main.ballPowerLevel[kBasic] = c.powerLevel;
+        main.ballPower[kBasic] = c.power;
+        main.buyMultiplier = c.buyMultiplier;
+        Ui().BallUpgradePanelUpdate();
+        ASSERT_GE(main.newBallCost[kBasic], 1e5);
+        ASSERT_GE(main.ballPowerUpgradeCost[kBasic], 1e5);
+
+        engine::SceneDrawer drawer;
+        engine::DrawList drawList;
+        drawer.Draw(GetScene(), GetEngine().GetCamera(), drawList);
+        // The drawn extent of a label: where its laid-out text starts and ends across its box.
+        auto extent = [&](const engine::Text* label) {
+            std::pair<float, float> span{0.0f, 0.0f};
+            const engine::Rect box =
+                label->GetGameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+            int found = 0;
+            for (const engine::DrawCommand& command : drawList.Commands()) {
+                const auto* text = std::get_if<engine::TextCommand>(&command);
+                if (text == nullptr || text->text != label->text || text->rect.x != box.x ||
+                    text->rect.width != box.width) {
+                    continue;
+                }
+                ++found;
+                const engine::SdlRenderer::TextLayout layout = renderer->LayOutText(*text);
+                const auto width = static_cast<float>(layout.size.width);
+                EXPECT_LE(layout.size.width, static_cast<int>(text->rect.width)) << text->text;
+                EXPECT_LE(layout.size.height, static_cast<int>(text->rect.height)) << text->text;
+                span = text->align == engine::TextAlign::Right
+                           ? std::pair{text->rect.Right() - width, text->rect.Right()}
+                           : std::pair{text->rect.x, text->rect.x + width};
+            }
+            EXPECT_EQ(found, 1) << label->text;
+            return span;
+        };
+        const std::pair<engine::Text*, engine::Text*> neighbours[] = {
+            {Ui().ballNewBallCostText[kBasic], Ui().ballNewballUpgradeLevels[kBasic]},
+            {Ui().ballSpeedUpgradeText[kBasic], Ui().ballSpeedLevelText[kBasic]},
+            {Ui().ballSpeedUpgradeCostText[kBasic], Ui().ballSpeedUpgradeLevels[kBasic]},
+            {Ui().ballPowerUpgradeText[kBasic], Ui().ballPowerLevelText[kBasic]},
+            {Ui().ballPowerUpgradeCostText[kBasic], Ui().ballPowerUpgradeLevels[kBasic]},
+        };
+        for (const auto& [left, right] : neighbours) {
+            SCOPED_TRACE(left->text + " | " + right->text);
+            const auto leftSpan = extent(left);
+            if (right->text.empty()) {
+                continue;
+            }
+            EXPECT_LE(leftSpan.second, extent(right).first);
+        }
+    }
+}
+
 TEST_F(BallPanelsTest, TheDetailWindowShowsTheKindAndItsDestroyButtons) {
     Main& main = GetMain();
     main.cash = kRich;
@@ -238,6 +319,24 @@ TEST_F(BallPanelsTest, TheDetailWindowShowsTheKindAndItsDestroyButtons) {
     RunFrames(1);
     Ui().BallDetailPanelUpdate();
     EXPECT_EQ(TextOf(Ui().ballDetailText[1]), "1");
+}
+
+// The damage share follows the damage dealt while the window is open, without waiting for a stage clear.
+TEST_F(BallPanelsTest, TheDetailWindowShowsTheCurrentDamageShare) {
+    Main& main = GetMain();
+    IntSelect::ballUpgradeSelect = static_cast<int>(kBasic);
+    Ui().BallDetailPanelOpen();
+    EXPECT_EQ(TextOf(Ui().ballDetailText[4]), "0.00%");
+
+    // Large enough that the few hits of the balls in play meanwhile do not show in two decimals.
+    main.ballDamageDealtThisWorld[kBasic] = 3e9;
+    main.ballDamageDealtThisWorld[1] = 1e9;
+    RunFrames(40, 1.0f / 60.0f);  // past one half-second refresh of the open window
+    EXPECT_EQ(TextOf(Ui().ballDetailText[4]), "75.00%");
+
+    main.damageCausedByPoisonDecayThisWorld = 2e9;
+    Ui().BallDetailPanelUpdate();
+    EXPECT_EQ(TextOf(Ui().ballDetailText[4]), "50.00%");
 }
 
 TEST_F(BallPanelsTest, TheDetailWindowTitlesPoisonAndCashAndStepsOverLockedKinds) {

@@ -51,15 +51,15 @@ constexpr int kPowerTerm = 912;
 constexpr int kSpeedTerm = 913;
 
 // Layout, in canvas units.
-constexpr Vector2 kDialogSize{900.0f, 760.0f};
+constexpr Vector2 kDialogSize{900.0f, 860.0f};
 constexpr float kDialogMargin = 50.0f;
 constexpr Vector2 kDialogIconSize{150.0f, 150.0f};
 constexpr Vector2 kDialogTitleSize{800.0f, 90.0f};
-constexpr Vector2 kDialogTextSize{800.0f, 260.0f};
+constexpr Vector2 kDialogTextSize{800.0f, 320.0f};
 constexpr Vector2 kDialogButtonSize{420.0f, 130.0f};
 constexpr Vector2 kToastSize{560.0f, 90.0f};
 constexpr float kToastPitch = 110.0f;
-constexpr float kToastTop = scene_values::kTopBarHeight + 30.0f;
+constexpr float kToastBottom = scene_values::kBottomBarHeight + 40.0f;
 constexpr Vector2 kToastIconSize{56.0f, 56.0f};
 constexpr Vector2 kNoticeSize{900.0f, 180.0f};
 constexpr float kNoticeTop = scene_values::kTopBarHeight + 260.0f;
@@ -84,7 +84,7 @@ constexpr engine::Color kWarningTitleColor = engine::Color::FromBytes(255, 140, 
 constexpr engine::Color kHighlightColor = engine::Color::FromBytes(255, 214, 90);
 constexpr engine::Color kCaptionColor = engine::Color::FromBytes(180, 188, 220);
 constexpr engine::Color kToastColor = engine::Color::FromBytes(40, 46, 78, 230);
-constexpr engine::Color kNoticeColor = engine::Color::FromBytes(64, 72, 120, 240);
+constexpr engine::Color kNoticeColor = engine::Color::FromBytes(64, 72, 120);
 constexpr engine::Color kPopUpColor = engine::Color::FromBytes(52, 58, 92);
 constexpr engine::Color kLoadingColor = engine::Color::FromBytes(18, 20, 32);
 
@@ -161,13 +161,13 @@ Window& Dialog(engine::Scene& scene, std::string name, int sortingOrder, const c
     return window;
 }
 
-// The save toasts: two short lines under the top bar on a canvas that takes no clicks, each hidden until
-// the save manager shows it.
+// The save toasts: two short lines over the bottom tab bar on a canvas that takes no clicks, each hidden
+// until the save manager shows it.
 void BuildSaveToasts(engine::Scene& scene, SaveLoad& saveLoad) {
     GameObject& root = CanvasRoot(scene, "SaveToasts", kSaveToastSortingOrder);
     const auto toast = [&](const char* name, int term, float y) -> GameObject* {
         GameObject& object = Child(scene, root, name);
-        Place(object, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, y}, kToastSize);
+        Place(object, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, y}, kToastSize);
         Fill(object, "ui/slot", kToastColor).raycastTarget = false;
         Picture(scene, object, "icon/tick", {0.0f, 0.5f}, {0.0f, 0.5f}, {20.0f, 0.0f}, kToastIconSize);
         Label(scene, object, "Text", {0.5f, 0.5f}, {0.5f, 0.5f}, {kToastIconSize.x * 0.5f, 0.0f},
@@ -177,8 +177,8 @@ void BuildSaveToasts(engine::Scene& scene, SaveLoad& saveLoad) {
         object.SetActive(false);
         return &object;
     };
-    saveLoad.SaveText_Object = toast("SaveText", kSaveToastTerm, -kToastTop);
-    saveLoad.SaveInCloudText_Object = toast("SaveInCloudText", kCloudSaveToastTerm, -kToastTop - kToastPitch);
+    saveLoad.SaveText_Object = toast("SaveText", kSaveToastTerm, kToastBottom + kToastPitch);
+    saveLoad.SaveInCloudText_Object = toast("SaveInCloudText", kCloudSaveToastTerm, kToastBottom);
 }
 
 // The loading screen: the game's name over an opaque background, shown from the interface manager's

@@ -6,8 +6,8 @@
 //
 // The cash label counts up over `cashAnimDurationSec` seconds (the per-frame counter on `cashCounter`
 // does the counting); the tap circle stays on for 0.15 s of game time; the tip panel waits 2 s and shows
-// for 9 s of game time. The shield-brick window and the data-protection notice freeze game time (time
-// scale 0) while they are open.
+// for 9 s of game time; the ball-prestige pop-up shows for 8 s of game time. The shield-brick window and
+// the data-protection notice freeze game time (time scale 0) while they are open.
 #pragma once
 
 #include <array>

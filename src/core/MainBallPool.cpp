@@ -450,6 +450,7 @@ void Main::BallPrestige() {
     cashSpentOnSpeedUpgradesThisWorld[t] += ballPrestigeCost[t];
     BallsStatCalc();
     uiManager->BallUpgradePanelUpdate();
+    uiManager->BallPrestigePopUpStart();
 }
 
 void Main::AssassinBallSpawn() {

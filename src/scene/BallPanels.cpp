@@ -19,6 +19,7 @@
 #include "scene/SceneValues.h"
 #include "scene/interfaceparts.h"
 #include "ui/IntSelect.h"
+#include "ui/TapAndHoldBallDetail.h"
 #include "ui/UIManager.h"
 #include "ui/Window.h"
 
@@ -221,8 +222,13 @@ void BuildTile(engine::Scene& scene, GameObject& list, UIManager& uiManager, Mai
     GameObject& tile = Child(scene, list, "BallTile " + std::to_string(kind));
     tile.SetTag("BallTile");
     Rect(tile, {0.5f, 1.0f}, {0.5f, 1.0f}, {}, kTileSize);
-    Fill(tile, "white", kRowColor).raycastTarget = false;
+    // The whole row takes presses: a long press anywhere on it opens the detail window for its kind.
+    Fill(tile, "white", kRowColor);
     tile.AddComponent<IntSelect>();
+    tile.AddComponent<TapAndHoldBallDetail>().AddLongClickListener([&uiManager, kindIndex] {
+        IntSelect::ballUpgradeSelect = kindIndex;
+        uiManager.BallDetailPanelOpen();
+    });
 
     // The ball's picture opens the detail window for its kind.
     engine::Button& icon = ButtonAt(scene, tile, "Image", {0.0f, 0.5f}, {0.0f, 0.5f}, {10.0f, 0.0f},

@@ -1,10 +1,10 @@
 // BallPanels: builds the ball panels of the interface and hands them to the interface manager: the ball
 // upgrade panel (one row per ball kind with its buy, speed and power buttons, the ball-prestige button and
-// the locked row that opens the choice of a new kind), the ball detail window, the choose-ball panel
-// (the bottom tab bar opens the upgrade panel) and the skins window, whose tabs and skin buttons it hands
-// to the skin selection. Each panel is a Window on a canvas of its own, closed
-// after the build. The scene owns every object made here; the builder keeps
-// nothing. Layout in canvas units of the portrait reference (1080 units wide); no clock.
+// the locked row that opens the choice of a new kind; a long press on a row opens its kind's detail), the
+// ball detail window, the choose-ball panel (the bottom tab bar opens the upgrade panel) and the skins
+// window, whose tabs and skin buttons it hands to the skin selection. Each panel is a Window on a canvas
+// of its own, closed after the build. The scene owns every object made here; the builder keeps nothing.
+// Layout in canvas units of the portrait reference (1080 units wide); no clock.
 #pragma once
 
 #include "engine/Color.h"

@@ -81,6 +81,7 @@
 #include "scene/OutsideServices.h"
 #include "scene/SceneValues.h"
 #include "scene/interfaceparts.h"
+#include "scene/noticewindows.h"
 #include "services/Ads.h"
 #include "services/AnalyticsEvents.h"
 #include "services/Notifications.h"
@@ -1267,7 +1268,7 @@ void GameScene::Build(engine::Scene& scene, OutsideServices& services) {
     auto& backendMisc = manager("BackendMisc").AddComponent<BackendMisc>();
     auto& tournamentManager = manager("TournamentManager").AddComponent<TournamentManager>();
     manager("SkillPointsStore").AddComponent<SkillPointsStore>();
-    manager("InGameNotifications").AddComponent<InGameNotifications>();
+    auto& inGameNotifications = manager("InGameNotifications").AddComponent<InGameNotifications>();
     manager("CalculatePercentageDamage").AddComponent<CalculatePercentageDamage>();
     auto& email = manager("Email").AddComponent<Email>();
     auto& showVisualEffects = manager("ShowVisualEffects").AddComponent<ShowVisualEffects>();
@@ -1422,6 +1423,7 @@ void GameScene::Build(engine::Scene& scene, OutsideServices& services) {
     // Offline earnings window
     BuildIdlePanel(scene, uiManager, main);
     // end Offline earnings window
+    notice_windows::Build(scene, uiManager, saveLoad, tournamentManager, inGameNotifications);
 
     // Fire and poison
     BuildPoisonSplashPool(scene, main, uiManager);

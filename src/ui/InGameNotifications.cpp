@@ -10,6 +10,15 @@
 
 namespace game {
 
+void InGameNotifications::Awake() {
+    PersistentSingleton<InGameNotifications>::Awake();
+    InGameNotifications* kept = Instance();
+    if (kept != nullptr && kept != this) {
+        kept->UnlockPrerequisites_Window = UnlockPrerequisites_Window;
+        kept->UnlockPrerequisites_Text = UnlockPrerequisites_Text;
+    }
+}
+
 void InGameNotifications::OpenUnlockNotification(const std::string& UnlockMessage) {
     if (engine::Text* label = UnlockPrerequisites_Text.Get()) {
         label->text = UnlockMessage;

@@ -1,7 +1,8 @@
 // InGameNotifications: the unlock notice (a short message window shown for 2 s) and the achievement badges
 // (on the achievements button and on each achievement row). It survives scene reloads: the first instance
-// created wins and later copies destroy themselves. Reached through Instance(). The notice's timer runs on
-// unscaled (interface) time, so a notice shown while the game is frozen still goes away.
+// created wins and later copies destroy themselves, handing the notice of the scene that made them to the
+// instance that lives on. Reached through Instance(). The notice's timer runs on unscaled (interface)
+// time, so a notice shown while the game is frozen still goes away.
 #pragma once
 
 #include <string>
@@ -23,6 +24,9 @@ class Window;
 class InGameNotifications : public PersistentSingleton<InGameNotifications> {
 public:
     static constexpr double kUnlockNotificationSeconds = 2.0;
+
+    // Creation: the first instance stays; a reloaded scene's copy gives its notice window and label to it.
+    void Awake() override;
 
     // The unlock notice window and its label (scene). Held as handles that know when their target is gone:
     // this object outlives the scene that wired it.

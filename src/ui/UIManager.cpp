@@ -504,10 +504,17 @@ void UIManager::WarningSkillsEffectsOpen() {
     if (!main->ShowWarningDisableEffects) {
         return;
     }
-    if (main->DisableSkillsEffectsWarning != nullptr) {
-        main->DisableSkillsEffectsWarning->Open();
+    // Without the window the hint has not shown, so it stays due.
+    if (main->DisableSkillsEffectsWarning == nullptr) {
+        return;
     }
+    main->DisableSkillsEffectsWarning->Open();
     main->ShowWarningDisableEffects = false;
+}
+
+void UIManager::WarningSkillsEffectsClose() {
+    assert(main != nullptr);
+    CloseIfOpen(main->DisableSkillsEffectsWarning);
 }
 
 // Ball panels
@@ -894,6 +901,45 @@ void UIManager::ShowLeadershipBestSpeedMark() {
     for (std::size_t kind = 0; kind < kKinds; ++kind) {
         SetActive(LeadershipBestSpeedMark_Image[kind], kind == best);
     }
+}
+
+void UIManager::BallPrestigePopUpStart() {
+    StopRoutine(kBallPrestigePopUpRoutine);
+    StartRoutine(kBallPrestigePopUpRoutine, BallPrestigePopUp());
+}
+
+engine::Routine UIManager::BallPrestigePopUp() {
+    assert(main != nullptr && ballData != nullptr);
+    if (prestigePanelPopUpPanel != nullptr) {
+        prestigePanelPopUpPanel->Open();
+    }
+    if (ValidKind(IntSelect::ballUpgradeSelect)) {
+        const auto kind = static_cast<std::size_t>(IntSelect::ballUpgradeSelect);
+        SetSkin(prestigePanelPopUpBallImage, main, kind);
+        SetText(prestigePanelPopUpBallNumberText, ballData->ballName[kind]);
+        SetText(prestigePanelPopUpBallPrestigeLvText,
+                "Prestige Lv " + std::to_string(main->ballPrestigeInt[kind]));
+        SetText(prestigePanelPopUpBallValueBeforeText, Formatted(prestigePanelPopUpValueBefore));
+        SetText(prestigePanelPopUpBallValueAfterText, Formatted(main->ballPower[kind]));
+        SetText(prestigePanelPopUpTimeBeforeText, TwoDecimals(prestigePanelPopUpTimeBefore));
+        SetText(prestigePanelPopUpTimeAfterText, TwoDecimals(main->ballSpeedVisible[kind]));
+    }
+    // Without interface animations a pop-up left off its place by an earlier slide is put back at once.
+    BallPrestigePopUpRect =
+        prestigePanelPopUpPanel != nullptr
+            ? prestigePanelPopUpPanel->GetGameObject().GetComponent<engine::RectTransform>()
+            : nullptr;
+    if (BallPrestigePopUpRect != nullptr && !main->uiAnimationActive &&
+        BallPrestigePopUpRect->anchoredPosition.x > kBallPrestigePopUpMaxX) {
+        BallPrestigePopUpRect->anchoredPosition.x = kBallPrestigePopUpRestX;
+    }
+    co_await engine::Wait(kBallPrestigePopUpSeconds);
+    BallPrestigePopUpClose();
+}
+
+void UIManager::BallPrestigePopUpClose() {
+    CloseIfOpen(prestigePanelPopUpPanel);
+    StopRoutine(kBallPrestigePopUpRoutine);
 }
 
 // The playfield's tap input

@@ -6,8 +6,8 @@
 //
 // The cash label counts up over `cashAnimDurationSec` seconds (the per-frame counter on `cashCounter`
 // does the counting); the tap circle stays on for 0.15 s of game time; the tip panel waits 2 s and shows
-// for 9 s of game time. The shield-brick window and the data-protection notice freeze game time (time
-// scale 0) while they are open.
+// for 9 s of game time; the ball-prestige pop-up shows for 8 s of game time. The shield-brick window and
+// the data-protection notice freeze game time (time scale 0) while they are open.
 #pragma once
 
 #include <array>
@@ -32,6 +32,7 @@ class CircleCollider2D;
 class GameObject;
 class Image;
 class ParticleSystem;
+class RectTransform;
 class Text;
 class Transform;
 }  // namespace engine
@@ -61,6 +62,12 @@ public:
     static constexpr float kBallUpgradePanelRefreshSeconds = 0.5f;
     static constexpr float kBallDetailPanelRefreshSeconds = 0.5f;
     static constexpr float kChooseBallPanelRefreshSeconds = 1.0f;
+    static constexpr std::string_view kBallPrestigePopUpRoutine = "BallPrestigePopUp";
+    static constexpr float kBallPrestigePopUpSeconds = 8.0f;
+    // The ball-prestige pop-up's place: one further right than kBallPrestigePopUpMaxX is put back at x
+    // kBallPrestigePopUpRestX when it shows without animation.
+    static constexpr float kBallPrestigePopUpMaxX = 80.0f;
+    static constexpr float kBallPrestigePopUpRestX = 6.0f;
     static constexpr std::size_t kBallDetailLabels = 5;
     static constexpr std::size_t kBallOffers = 2;
     // Bottom tabs: 0 balls, 1 cards, 2 boosts, 3 prestige, 4 store.
@@ -170,6 +177,19 @@ public:
     bool ballDetailPanelOpenFirstTimeBool = false;  // saved
     double prestigePanelPopUpValueBefore = 0.0;     // written by the ball prestige before it raises the level
     float prestigePanelPopUpTimeBefore = 0.0f;
+
+    // Ball-prestige pop-up, for the kind in ballUpgradeSelect of IntSelect: the kind's picture, name and new
+    // prestige level, its power and speed before and after the prestige. BallPrestigePopUpRect is taken from
+    // the pop-up when it shows.
+    Window* prestigePanelPopUpPanel = nullptr;
+    engine::Image* prestigePanelPopUpBallImage = nullptr;
+    engine::Text* prestigePanelPopUpBallNumberText = nullptr;
+    engine::Text* prestigePanelPopUpBallPrestigeLvText = nullptr;
+    engine::Text* prestigePanelPopUpBallValueBeforeText = nullptr;
+    engine::Text* prestigePanelPopUpBallValueAfterText = nullptr;
+    engine::Text* prestigePanelPopUpTimeBeforeText = nullptr;
+    engine::Text* prestigePanelPopUpTimeAfterText = nullptr;
+    engine::RectTransform* BallPrestigePopUpRect = nullptr;
 
     // Ball upgrade panel: one tile (row) per kind, tagged "BallTile", shown while the kind is unlocked. The
     // shown tiles are placed in unlock order from `ballTileFirstPosition` down, `ballTilePitch` canvas units
@@ -284,7 +304,10 @@ public:
     void StorePanelUpdate();
     void MegaCashBallPanelOpen();
     void MegaCashBallPanelClose();
+    // The one-time hint that skill effects can be switched off (DisableSkillsEffectsWarning of Main): shown
+    // while ShowWarningDisableEffects is set, which clears once the hint has shown. Closing plays no sound.
     void WarningSkillsEffectsOpen();
+    void WarningSkillsEffectsClose();
 
     // Ball panels. Each open panel refreshes itself from a routine on game time (upgrade and detail panel
     // every 0.5 s, choose-ball panel every 1 s) that ends at the first refresh after its panel closed.
@@ -308,6 +331,10 @@ public:
     // Fills both offers; with no kind left to unlock there is no offer to fill and nothing changes.
     void ChooseBallPanelUpdate();
     void ShowLeadershipBestSpeedMark();
+    // Restarts the ball-prestige pop-up: it shows the result of the prestige just bought and closes itself
+    // after 8 s of game time. Close: closes it and ends its routine (no sound).
+    void BallPrestigePopUpStart();
+    void BallPrestigePopUpClose();
     // The speed-level factor g of the ball-prestige price (single precision) and the ball prestiges a speed
     // level makes available (from level 160 the current value stays).
     static float BallPrestigeCostFactor(int speedLevel);
@@ -336,6 +363,7 @@ private:
     engine::Routine BallUpgradePanelRefresh();
     engine::Routine BallDetailPanelRefresh();
     engine::Routine ChooseBallPanelRefresh();
+    engine::Routine BallPrestigePopUp();
     void BallDetailPanelStep(int step);
     // However the upgrade panel opens (the game core reopens it after an unlock): its refresh routine
     // (re)starts and the tiles follow the unlocked kinds.

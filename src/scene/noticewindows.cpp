@@ -1,0 +1,302 @@
+#include "scene/noticewindows.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "core/Main.h"
+#include "engine/Button.h"
+#include "engine/Color.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Localization.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
+#include "online/TournamentManager.h"
+#include "persistence/SaveLoad.h"
+#include "scene/SceneValues.h"
+#include "scene/interfaceparts.h"
+#include "ui/FloatWindow.h"
+#include "ui/InGameNotifications.h"
+#include "ui/PanelWindow.h"
+#include "ui/Sounds.h"
+#include "ui/UIManager.h"
+#include "ui/Window.h"
+
+namespace game::notice_windows {
+namespace {
+
+using engine::GameObject;
+using engine::TextAnchor;
+using engine::Vector2;
+using interface_parts::CanvasRoot;
+using interface_parts::Child;
+using interface_parts::Fill;
+
+// Localization terms of the windows.
+constexpr int kShieldBrickTitleTerm = 901;
+constexpr int kShieldBrickTextTerm = 902;
+constexpr int kGotItTerm = 903;
+constexpr int kSkillsEffectsTitleTerm = 904;
+constexpr int kSkillsEffectsTextTerm = 905;
+constexpr int kClockCheatTitleTerm = 906;
+constexpr int kClockCheatTextTerm = 907;
+constexpr int kOkTerm = 908;
+constexpr int kLoadingTerm = 909;
+constexpr int kSaveToastTerm = 910;
+constexpr int kCloudSaveToastTerm = 911;
+constexpr int kPowerTerm = 912;
+constexpr int kSpeedTerm = 913;
+
+// Layout, in canvas units.
+constexpr Vector2 kDialogSize{900.0f, 860.0f};
+constexpr float kDialogMargin = 50.0f;
+constexpr Vector2 kDialogIconSize{150.0f, 150.0f};
+constexpr Vector2 kDialogTitleSize{800.0f, 90.0f};
+constexpr Vector2 kDialogTextSize{800.0f, 320.0f};
+constexpr Vector2 kDialogButtonSize{420.0f, 130.0f};
+constexpr Vector2 kToastSize{560.0f, 90.0f};
+constexpr float kToastPitch = 110.0f;
+constexpr float kToastBottom = scene_values::kBottomBarHeight + 40.0f;
+constexpr Vector2 kToastIconSize{56.0f, 56.0f};
+constexpr Vector2 kNoticeSize{900.0f, 180.0f};
+constexpr float kNoticeTop = scene_values::kTopBarHeight + 260.0f;
+constexpr Vector2 kNoticeIconSize{90.0f, 90.0f};
+constexpr Vector2 kPopUpSize{760.0f, 460.0f};
+constexpr float kPopUpTop = scene_values::kTopBarHeight + 20.0f;
+constexpr Vector2 kPopUpBallSize{150.0f, 150.0f};
+constexpr float kPopUpRowHeight = 80.0f;
+constexpr Vector2 kLoadingTitleSize{900.0f, 160.0f};
+constexpr Vector2 kLoadingTextSize{900.0f, 90.0f};
+
+constexpr int kTitleFontSize = 56;
+constexpr int kFontSize = 40;
+constexpr int kToastFontSize = 38;
+constexpr int kLoadingTitleFontSize = 120;
+constexpr int kPopUpNameFontSize = 48;
+
+constexpr engine::Color kDimColor = engine::Color::FromBytes(0, 0, 0, 150);
+constexpr engine::Color kPanelColor = engine::Color::FromBytes(36, 40, 66);
+constexpr engine::Color kButtonColor = engine::Color::FromBytes(70, 150, 90);
+constexpr engine::Color kWarningTitleColor = engine::Color::FromBytes(255, 140, 120);
+constexpr engine::Color kHighlightColor = engine::Color::FromBytes(255, 214, 90);
+constexpr engine::Color kCaptionColor = engine::Color::FromBytes(180, 188, 220);
+constexpr engine::Color kToastColor = engine::Color::FromBytes(40, 46, 78, 230);
+constexpr engine::Color kNoticeColor = engine::Color::FromBytes(64, 72, 120);
+constexpr engine::Color kPopUpColor = engine::Color::FromBytes(52, 58, 92);
+constexpr engine::Color kLoadingColor = engine::Color::FromBytes(18, 20, 32);
+
+constexpr const char* kLoadingTitle = "Quarrex";
+constexpr const char* kArrow = "\u2192";
+
+engine::RectTransform& Place(GameObject& object, Vector2 anchor, Vector2 pivot, Vector2 position,
+                             Vector2 size) {
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.SetAnchors(anchor, anchor);
+    rect.pivot = pivot;
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return rect;
+}
+
+engine::Text& Label(engine::Scene& scene, GameObject& parent, std::string name, Vector2 anchor, Vector2 pivot,
+                    Vector2 position, Vector2 size, TextAnchor alignment, int fontSize,
+                    engine::Color color = scene_values::kLabelColor) {
+    GameObject& object = Child(scene, parent, std::move(name));
+    Place(object, anchor, pivot, position, size);
+    auto& text = object.AddComponent<engine::Text>();
+    text.alignment = alignment;
+    text.fontSize = fontSize;
+    text.color = color;
+    text.bold = true;
+    text.raycastTarget = false;
+    return text;
+}
+
+void Picture(engine::Scene& scene, GameObject& parent, const char* sprite, Vector2 anchor, Vector2 pivot,
+             Vector2 position, Vector2 size) {
+    GameObject& object = Child(scene, parent, "Icon");
+    Place(object, anchor, pivot, position, size);
+    Fill(object, sprite, engine::Color::White()).raycastTarget = false;
+}
+
+std::string Term(engine::Scene& scene, int term) {
+    return scene.GetEngine().GetLocalization().Get(term);
+}
+
+// A dialog: a dimmed backdrop over the whole screen (it takes the clicks meant for what lies behind), a
+// centred frame with a picture, a title and the explanation, and one button at the bottom that closes it.
+// Returns the window, closed.
+Window& Dialog(engine::Scene& scene, std::string name, int sortingOrder, const char* icon, int titleTerm,
+               engine::Color titleColor, int textTerm, int buttonTerm, std::function<void()> onClose) {
+    GameObject& root = CanvasRoot(scene, std::move(name), sortingOrder);
+    Window& window = root.AddComponent<Window>();
+    GameObject& dim = Child(scene, root, "Dim");
+    dim.AddComponent<engine::RectTransform>().Stretch();
+    Fill(dim, "white", kDimColor);
+
+    GameObject& frame = Child(scene, root, "Panel");
+    Place(frame, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, kDialogSize);
+    Fill(frame, "white", kPanelColor);
+    Picture(scene, frame, icon, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -kDialogMargin}, kDialogIconSize);
+    const float titleY = -kDialogMargin - kDialogIconSize.y - 20.0f;
+    Label(scene, frame, "Title", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, titleY}, kDialogTitleSize,
+          TextAnchor::MiddleCenter, kTitleFontSize, titleColor)
+        .text = Term(scene, titleTerm);
+    Label(scene, frame, "Text", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, titleY - kDialogTitleSize.y - 10.0f},
+          kDialogTextSize, TextAnchor::MiddleCenter, kFontSize)
+        .text = Term(scene, textTerm);
+
+    GameObject& button = Child(scene, frame, "CloseButton");
+    Place(button, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kDialogMargin}, kDialogButtonSize);
+    Fill(button, "ui/button", kButtonColor);
+    button.AddComponent<engine::Button>().AddListener(std::move(onClose));
+    Label(scene, button, "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, kDialogButtonSize, TextAnchor::MiddleCenter,
+          kTitleFontSize)
+        .text = Term(scene, buttonTerm);
+
+    root.SetActive(false);
+    return window;
+}
+
+// The save toasts: two short lines over the bottom tab bar on a canvas that takes no clicks, each hidden
+// until the save manager shows it.
+void BuildSaveToasts(engine::Scene& scene, SaveLoad& saveLoad) {
+    GameObject& root = CanvasRoot(scene, "SaveToasts", kSaveToastSortingOrder);
+    const auto toast = [&](const char* name, int term, float y) -> GameObject* {
+        GameObject& object = Child(scene, root, name);
+        Place(object, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, y}, kToastSize);
+        Fill(object, "ui/slot", kToastColor).raycastTarget = false;
+        Picture(scene, object, "icon/tick", {0.0f, 0.5f}, {0.0f, 0.5f}, {20.0f, 0.0f}, kToastIconSize);
+        Label(scene, object, "Text", {0.5f, 0.5f}, {0.5f, 0.5f}, {kToastIconSize.x * 0.5f, 0.0f},
+              {kToastSize.x - kToastIconSize.x - 60.0f, kToastSize.y}, TextAnchor::MiddleCenter,
+              kToastFontSize)
+            .text = Term(scene, term);
+        object.SetActive(false);
+        return &object;
+    };
+    saveLoad.SaveText_Object = toast("SaveText", kSaveToastTerm, kToastBottom + kToastPitch);
+    saveLoad.SaveInCloudText_Object = toast("SaveInCloudText", kCloudSaveToastTerm, kToastBottom);
+}
+
+// The loading screen: the game's name over an opaque background, shown from the interface manager's
+// creation until the first load is done.
+void BuildLoadingScreen(engine::Scene& scene, UIManager& uiManager) {
+    GameObject& root = CanvasRoot(scene, "LoadingScreen", kLoadingScreenSortingOrder);
+    GameObject& background = Child(scene, root, "Background");
+    background.AddComponent<engine::RectTransform>().Stretch();
+    Fill(background, "white", kLoadingColor);
+    Label(scene, root, "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 120.0f}, kLoadingTitleSize,
+          TextAnchor::MiddleCenter, kLoadingTitleFontSize, kHighlightColor)
+        .text = kLoadingTitle;
+    Label(scene, root, "Text", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -60.0f}, kLoadingTextSize,
+          TextAnchor::MiddleCenter, kFontSize, kCaptionColor)
+        .text = Term(scene, kLoadingTerm);
+    root.SetActive(false);
+    uiManager.loadingScreen = &root;
+}
+
+// The unlock notice: one line in a frame in the upper half of the screen; it takes no clicks, so play
+// goes on under it.
+void BuildUnlockNotice(engine::Scene& scene, InGameNotifications& notifications) {
+    GameObject& root = CanvasRoot(scene, "UnlockNotice", kUnlockNoticeSortingOrder);
+    auto& window = root.AddComponent<PanelWindow>();
+    GameObject& frame = Child(scene, root, "Panel");
+    window._panel = &Place(frame, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -kNoticeTop}, kNoticeSize);
+    Fill(frame, "ui/panel", kNoticeColor).raycastTarget = false;
+    Picture(scene, frame, "icon/lock", {0.0f, 0.5f}, {0.0f, 0.5f}, {40.0f, 0.0f}, kNoticeIconSize);
+    const float textLeft = 40.0f + kNoticeIconSize.x + 20.0f;
+    engine::Text& text =
+        Label(scene, frame, "Text", {0.0f, 0.5f}, {0.0f, 0.5f}, {textLeft, 0.0f},
+              {kNoticeSize.x - textLeft - 40.0f, kNoticeSize.y}, TextAnchor::MiddleCenter, kFontSize);
+    root.SetActive(false);
+    notifications.UnlockPrerequisites_Window = &window;
+    notifications.UnlockPrerequisites_Text = &text;
+}
+
+// The ball-prestige pop-up: slides in at the upper left, over the ball panels, with the kind's picture,
+// name and new prestige level and its power and speed before and after. Its close button ends it early.
+void BuildBallPrestigePopUp(engine::Scene& scene, UIManager& uiManager) {
+    GameObject& root = CanvasRoot(scene, "BallPrestigePopUp", kBallPrestigePopUpSortingOrder);
+    // Its rest place is where the interface manager puts it back when it shows without animation.
+    root.GetComponent<engine::RectTransform>()->anchoredPosition = {UIManager::kBallPrestigePopUpRestX, 0.0f};
+    uiManager.prestigePanelPopUpPanel = &root.AddComponent<FloatWindow>();
+
+    GameObject& frame = Child(scene, root, "Panel");
+    Place(frame, {0.0f, 1.0f}, {0.0f, 1.0f}, {24.0f, -kPopUpTop}, kPopUpSize);
+    Fill(frame, "ui/panel", kPopUpColor);
+    GameObject& ball = Child(scene, frame, "BallImage");
+    Place(ball, {0.0f, 1.0f}, {0.0f, 1.0f}, {30.0f, -30.0f}, kPopUpBallSize);
+    uiManager.prestigePanelPopUpBallImage = &Fill(ball, "white", engine::Color::White());
+    uiManager.prestigePanelPopUpBallImage->raycastTarget = false;
+
+    const float infoX = 30.0f + kPopUpBallSize.x + 30.0f;
+    const Vector2 infoSize{kPopUpSize.x - infoX - 110.0f, 70.0f};
+    uiManager.prestigePanelPopUpBallNumberText =
+        &Label(scene, frame, "Name", {0.0f, 1.0f}, {0.0f, 1.0f}, {infoX, -40.0f}, infoSize,
+               TextAnchor::MiddleLeft, kPopUpNameFontSize);
+    uiManager.prestigePanelPopUpBallPrestigeLvText =
+        &Label(scene, frame, "PrestigeLevel", {0.0f, 1.0f}, {0.0f, 1.0f}, {infoX, -110.0f}, infoSize,
+               TextAnchor::MiddleLeft, kFontSize, kHighlightColor);
+
+    // Two rows: a caption, the value before, an arrow and the value after.
+    const auto row = [&](const char* name, int captionTerm, float y, engine::Text*& before,
+                         engine::Text*& after) {
+        GameObject& line = Child(scene, frame, name);
+        Place(line, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, y}, {kPopUpSize.x - 60.0f, kPopUpRowHeight});
+        Fill(line, "white", kPanelColor).raycastTarget = false;
+        const Vector2 cell{200.0f, kPopUpRowHeight};
+        Label(scene, line, "Caption", {0.0f, 0.5f}, {0.0f, 0.5f}, {20.0f, 0.0f}, cell, TextAnchor::MiddleLeft,
+              kFontSize, kCaptionColor)
+            .text = Term(scene, captionTerm);
+        before = &Label(scene, line, "Before", {0.0f, 0.5f}, {0.0f, 0.5f}, {220.0f, 0.0f}, cell,
+                        TextAnchor::MiddleCenter, kFontSize);
+        Label(scene, line, "Arrow", {0.0f, 0.5f}, {0.0f, 0.5f}, {420.0f, 0.0f}, {60.0f, kPopUpRowHeight},
+              TextAnchor::MiddleCenter, kFontSize, kHighlightColor)
+            .text = kArrow;
+        after = &Label(scene, line, "After", {0.0f, 0.5f}, {0.0f, 0.5f}, {480.0f, 0.0f}, cell,
+                       TextAnchor::MiddleCenter, kFontSize, kHighlightColor);
+    };
+    row("Power", kPowerTerm, -220.0f, uiManager.prestigePanelPopUpBallValueBeforeText,
+        uiManager.prestigePanelPopUpBallValueAfterText);
+    row("Speed", kSpeedTerm, -320.0f, uiManager.prestigePanelPopUpTimeBeforeText,
+        uiManager.prestigePanelPopUpTimeAfterText);
+
+    GameObject& close = Child(scene, frame, "CloseButton");
+    const float inset = scene_values::kDialogCloseInset;
+    Place(close, {1.0f, 1.0f}, {1.0f, 1.0f}, {-inset, -inset},
+          {scene_values::kDialogCloseSize, scene_values::kDialogCloseSize});
+    Fill(close, "icon/close", engine::Color::White());
+    close.AddComponent<engine::Button>().AddListener([&uiManager] { uiManager.BallPrestigePopUpClose(); });
+    root.SetActive(false);
+}
+
+}  // namespace
+
+void Build(engine::Scene& scene, UIManager& uiManager, SaveLoad& saveLoad,
+           TournamentManager& tournamentManager, InGameNotifications& inGameNotifications) {
+    Main& main = *uiManager.main;
+    Sounds& sounds = *uiManager.sounds;
+    uiManager.shieldBrickPanel =
+        &Dialog(scene, "ShieldBrickPanel", kShieldBrickPanelSortingOrder, "brick/shield",
+                kShieldBrickTitleTerm, kHighlightColor, kShieldBrickTextTerm, kGotItTerm,
+                [&uiManager] { uiManager.ShieldBrickPanelClose(); });
+    main.DisableSkillsEffectsWarning =
+        &Dialog(scene, "DisableSkillsEffectsWarning", kSkillsEffectsWarningSortingOrder, "icon/skill",
+                kSkillsEffectsTitleTerm, kHighlightColor, kSkillsEffectsTextTerm, kOkTerm,
+                [&uiManager] { uiManager.WarningSkillsEffectsClose(); });
+    tournamentManager.clockCheatPanel =
+        &Dialog(scene, "ClockCheatPanel", kClockCheatPanelSortingOrder, "icon/lock", kClockCheatTitleTerm,
+                kWarningTitleColor, kClockCheatTextTerm, kOkTerm, [&sounds, &tournamentManager] {
+                    sounds.Sound0();
+                    tournamentManager.clockCheatPanel->Close();
+                });
+    BuildSaveToasts(scene, saveLoad);
+    BuildLoadingScreen(scene, uiManager);
+    BuildUnlockNotice(scene, inGameNotifications);
+    BuildBallPrestigePopUp(scene, uiManager);
+}
+
+}  // namespace game::notice_windows

@@ -484,6 +484,10 @@ PixelRect SdlRenderer::LayoutRect() const {
     return state_->Layout();
 }
 
+std::uint32_t SdlRenderer::WindowId() const {
+    return state_->window != nullptr ? SDL_GetWindowID(state_->window) : 0;
+}
+
 std::optional<PixelRect> SdlRenderer::WindowBounds() const {
     const State& s = *state_;
     if (s.window == nullptr) {

@@ -67,6 +67,8 @@ public:
     // The window's inside in screen coordinates while it is shown as an ordinary window; nothing in
     // Offscreen mode or while it is minimised, maximised or full-screen (nothing worth keeping).
     std::optional<PixelRect> WindowBounds() const;
+    // SDL's id of the window (0 in Offscreen mode), the id its events carry.
+    std::uint32_t WindowId() const;
 
     // The last finished frame as RGBA bytes (the whole surface, bars included), top row first; false when
     // there is none or it cannot be read.

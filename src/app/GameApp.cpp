@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/WindowPlacement.h"
 #include "core/ActiveScene.h"
 #include "core/Main.h"
 #include "engine/AudioSystem.h"
@@ -144,8 +145,13 @@ int GameApp::Run() {
     engine.GetScene().SetBuilder([&services](engine::Scene& scene) { GameScene::Build(scene, services); });
 
     std::unique_ptr<engine::SdlRenderer> renderer;
+    WindowPlacement placement(engine.GetSettings());
     if (!options_.headless) {
-        renderer = engine::SdlRenderer::Create({});
+        engine::SdlRendererDef window;
+        window.placeWindow = [&placement](const auto& areas, engine::PixelSize size) {
+            return placement.Choose(areas, size);
+        };
+        renderer = engine::SdlRenderer::Create(window);
         if (!renderer) {
             engine::Log::Error(
                 "Could not open the game window; run with --headless where there is no display.");
@@ -208,6 +214,9 @@ int GameApp::Run() {
     }
     if (options_.screenshotPath) {
         renderer->CaptureToPng(*options_.screenshotPath);
+    }
+    if (const auto bounds = renderer->WindowBounds()) {
+        placement.Store(*bounds);
     }
     engine.SetApplicationPaused(true);
     engine.GetSettings().Save();

@@ -4,9 +4,36 @@
 
 namespace engine {
 
+namespace {
+
+constexpr Rect kWholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+
+}  // namespace
+
 void Camera::SetPixelSize(int width, int height) {
     pixelWidth_ = std::max(1, width);
     pixelHeight_ = std::max(1, height);
+}
+
+void Camera::SetViewportRect(const Rect& rect) {
+    const Rect inside = rect.Intersect(kWholeScreen);
+    viewportRect_ = inside.width > 0.0f && inside.height > 0.0f ? inside : kWholeScreen;
+}
+
+Rect Camera::PixelRect() const {
+    const float width = static_cast<float>(pixelWidth_);
+    const float height = static_cast<float>(pixelHeight_);
+    return {viewportRect_.x * width, viewportRect_.y * height, viewportRect_.width * width,
+            viewportRect_.height * height};
+}
+
+float Camera::Aspect() const {
+    const Rect pixels = PixelRect();
+    return pixels.width / pixels.height;
+}
+
+float Camera::PixelsPerUnit() const {
+    return PixelRect().height / (2.0f * orthographicSize_);
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
@@ -25,13 +52,14 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
     const Vector3 viewport = WorldToViewportPoint(world);
-    return {viewport.x * static_cast<float>(pixelWidth_), viewport.y * static_cast<float>(pixelHeight_),
-            viewport.z};
+    const Rect pixels = PixelRect();
+    return {pixels.x + viewport.x * pixels.width, pixels.y + viewport.y * pixels.height, viewport.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
+    const Rect pixels = PixelRect();
     return ViewportToWorldPoint(
-        {screen.x / static_cast<float>(pixelWidth_), screen.y / static_cast<float>(pixelHeight_), screen.z});
+        {(screen.x - pixels.x) / pixels.width, (screen.y - pixels.y) / pixels.height, screen.z});
 }
 
 }  // namespace engine

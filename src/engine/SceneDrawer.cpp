@@ -24,10 +24,6 @@ Vector2 ToPixels(const Camera& camera, const Vector3& world) {
     return {screen.x, static_cast<float>(camera.PixelHeight()) - screen.y};
 }
 
-float PixelsPerUnit(const Camera& camera) {
-    return static_cast<float>(camera.PixelHeight()) / (2.0f * camera.OrthographicSize());
-}
-
 ScreenRect ToScreenRect(const Rect& rect, int screenHeight) {
     return {rect.x, static_cast<float>(screenHeight) - rect.YMax(), rect.width, rect.height};
 }
@@ -92,7 +88,7 @@ void DrawTrail(const TrailRenderer& trail, const Camera& camera, DrawList& out) 
         pixels.push_back(ToPixels(camera, points[i].position.ToVector3()));
         alphas.push_back(trail.endColor.a + (trail.startColor.a - trail.endColor.a) * towardsHead);
     }
-    const float width = std::max(1.0f, trail.startWidth * PixelsPerUnit(camera));
+    const float width = std::max(1.0f, trail.startWidth * camera.PixelsPerUnit());
     out.AddPolyline(std::move(pixels), std::move(alphas), width, trail.startColor.WithAlpha(1.0f));
 }
 
@@ -106,12 +102,12 @@ void DrawLine(const LineRenderer& line, const Camera& camera, DrawList& out) {
     for (const Vector3& point : world) {
         pixels.push_back(ToPixels(camera, point));
     }
-    const float width = std::max(1.0f, line.startWidth * PixelsPerUnit(camera));
+    const float width = std::max(1.0f, line.startWidth * camera.PixelsPerUnit());
     out.AddPolyline(std::move(pixels), width, line.startColor);
 }
 
 void DrawParticles(const ParticleSystem& particles, const Camera& camera, DrawList& out) {
-    const float radius = std::max(1.0f, particles.startSize * 0.5f * PixelsPerUnit(camera));
+    const float radius = std::max(1.0f, particles.startSize * 0.5f * camera.PixelsPerUnit());
     for (const ParticleSystem::Particle& particle : particles.Particles()) {
         const float life = 1.0f - particle.age / particle.lifetime;
         out.AddCircle(ToPixels(camera, particle.position.ToVector3()), radius * life,
@@ -137,7 +133,9 @@ void SceneDrawer::DrawPlayfield(const Scene& scene, const Camera& camera, DrawLi
     std::stable_sort(sprites_.begin(), sprites_.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
         return a->sortingOrder < b->sortingOrder;
     });
-    const float pixelsPerUnit = PixelsPerUnit(camera);
+    const float pixelsPerUnit = camera.PixelsPerUnit();
+    // The playfield shows only inside the camera's part of the screen.
+    out.PushClip(ToScreenRect(camera.PixelRect(), camera.PixelHeight()));
     for (const SpriteRenderer* sprite : sprites_) {
         const Transform& transform = sprite->GetTransform();
         const Vector3 scale = transform.LossyScale();
@@ -166,6 +164,7 @@ void SceneDrawer::DrawPlayfield(const Scene& scene, const Camera& camera, DrawLi
             DrawParticles(*particles, camera, out);
         }
     }
+    out.PopClip();
 }
 
 void SceneDrawer::DrawInterface(const Scene& scene, int screenHeight, DrawList& out) {

@@ -1,9 +1,10 @@
 // SceneDrawer: turns the scene into one frame's DrawList. First the playfield, seen through the main
-// camera: sprite renderers by sorting order (ties in creation order), then trails, lines and particles;
-// then the interface, one canvas layer after another by sorting order, each tree depth-first in hierarchy
-// order so that later siblings draw on top, with scroll views clipping their content. Only objects active
-// in the hierarchy and enabled components are drawn. The drawer keeps its scratch lists between frames, so
-// a steady frame allocates nothing new. Pixels in the list are top-left origin, y down.
+// camera and clipped to the camera's part of the screen: sprite renderers by sorting order (ties in creation
+// order), then trails, lines and particles; then the interface, one canvas layer after another by sorting
+// order, each tree depth-first in hierarchy order so that later siblings draw on top, with scroll views
+// clipping their content. Only objects active in the hierarchy and enabled components are drawn. The drawer
+// keeps its scratch lists between frames, so a steady frame allocates nothing new. Pixels in the list are
+// top-left origin, y down.
 #pragma once
 
 #include <vector>

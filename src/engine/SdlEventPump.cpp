@@ -4,34 +4,43 @@
 
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/Letterbox.h"
 
 namespace engine {
 namespace {
 
-struct WindowScale {
-    float x = 1.0f;
-    float y = 1.0f;
-    int drawableHeight = 0;
+// Where the layout of this size sits in the window's drawable pixels, and how many drawable pixels a
+// window coordinate is.
+struct WindowMapping {
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    PixelRect layout;
 };
 
-WindowScale ScaleFor(Uint32 windowId, int drawableWidth, int drawableHeight) {
-    WindowScale scale{1.0f, 1.0f, drawableHeight};
+WindowMapping MappingFor(Uint32 windowId, PixelSize layoutSize) {
+    WindowMapping mapping{1.0f, 1.0f, {0, 0, layoutSize.width, layoutSize.height}};
     SDL_Window* window = SDL_GetWindowFromID(windowId);
+    if (window == nullptr) {
+        return mapping;
+    }
     int width = 0;
     int height = 0;
-    if (window != nullptr) {
-        SDL_GetWindowSize(window, &width, &height);
+    SDL_GetWindowSize(window, &width, &height);
+    PixelSize drawable{width, height};
+    if (SDL_Renderer* renderer = SDL_GetRenderer(window)) {
+        SDL_GetRendererOutputSize(renderer, &drawable.width, &drawable.height);
     }
     if (width > 0 && height > 0) {
-        scale.x = static_cast<float>(drawableWidth) / static_cast<float>(width);
-        scale.y = static_cast<float>(drawableHeight) / static_cast<float>(height);
+        mapping.scaleX = static_cast<float>(drawable.width) / static_cast<float>(width);
+        mapping.scaleY = static_cast<float>(drawable.height) / static_cast<float>(height);
     }
-    return scale;
+    mapping.layout = Letterbox::Centre(drawable, layoutSize);
+    return mapping;
 }
 
-Vector2 ToScreen(const WindowScale& scale, int x, int y) {
-    return {static_cast<float>(x) * scale.x,
-            static_cast<float>(scale.drawableHeight) - static_cast<float>(y) * scale.y};
+Vector2 ToScreen(const WindowMapping& mapping, int x, int y) {
+    return Letterbox::ToLayout(
+        mapping.layout, {static_cast<float>(x) * mapping.scaleX, static_cast<float>(y) * mapping.scaleY});
 }
 
 bool ToKeyCode(SDL_Keycode key, KeyCode& code) {
@@ -73,7 +82,8 @@ bool ToKeyCode(SDL_Keycode key, KeyCode& code) {
 
 }  // namespace
 
-void SdlEventPump::Pump(Engine& engine, int drawableWidth, int drawableHeight) {
+void SdlEventPump::Pump(Engine& engine, int layoutWidth, int layoutHeight) {
+    const PixelSize layoutSize{layoutWidth, layoutHeight};
     Input& input = engine.GetInput();
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
@@ -84,11 +94,13 @@ void SdlEventPump::Pump(Engine& engine, int drawableWidth, int drawableHeight) {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button == SDL_BUTTON_LEFT) {
-                    const Vector2 point =
-                        ToScreen(ScaleFor(event.button.windowID, drawableWidth, drawableHeight),
-                                 event.button.x, event.button.y);
+                    const WindowMapping mapping = MappingFor(event.button.windowID, layoutSize);
+                    const Vector2 point = ToScreen(mapping, event.button.x, event.button.y);
                     if (event.type == SDL_MOUSEBUTTONDOWN) {
-                        input.QueuePointerDown(point);
+                        // The bars are no part of the game; a release there still ends a press.
+                        if (Letterbox::OnLayout(mapping.layout, point)) {
+                            input.QueuePointerDown(point);
+                        }
                     } else {
                         input.QueuePointerUp(point);
                     }
@@ -96,8 +108,7 @@ void SdlEventPump::Pump(Engine& engine, int drawableWidth, int drawableHeight) {
                 break;
             case SDL_MOUSEMOTION:
                 input.QueuePointerMove(
-                    ToScreen(ScaleFor(event.motion.windowID, drawableWidth, drawableHeight), event.motion.x,
-                             event.motion.y));
+                    ToScreen(MappingFor(event.motion.windowID, layoutSize), event.motion.x, event.motion.y));
                 break;
             case SDL_MOUSEWHEEL:
                 input.QueueWheel({static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});

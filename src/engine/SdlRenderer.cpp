@@ -71,6 +71,9 @@ struct SdlRenderer::State {
 
     ~State();
     bool Start();
+    bool OpenWindow();
+    PixelSize SurfaceSize() const;
+    PixelRect Layout() const;
     bool EnsureFrameTexture();
     TTF_Font* Font(int pixels, bool bold);
     const TextTexture* Label(const TextCommand& text, int pixels);
@@ -142,10 +145,7 @@ bool SdlRenderer::State::Start() {
             return false;
         }
         videoStarted = true;
-        window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  def.width, def.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (window == nullptr) {
-            Log::Error("Renderer: could not open the window: " + SdlError());
+        if (!OpenWindow()) {
             return false;
         }
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
@@ -162,6 +162,63 @@ bool SdlRenderer::State::Start() {
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     return true;
+}
+
+bool SdlRenderer::State::OpenWindow() {
+    const PixelSize defaultSize{def.width, def.height};
+    std::vector<PixelRect> areas;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayUsableBounds(display, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) {
+            areas.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+        }
+    }
+    PixelRect placed{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                     def.width, def.height};
+    const bool chosen = def.placeWindow && !areas.empty();
+    if (chosen) {
+        placed = def.placeWindow(areas, defaultSize);
+    }
+    window = SDL_CreateWindow(def.title.c_str(), placed.x, placed.y, std::max(placed.width, 1),
+                              std::max(placed.height, 1), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) {
+        Log::Error("Renderer: could not open the window: " + SdlError());
+        return false;
+    }
+    // The window manager's frame (title bar, borders) is known only now; the whole window, frame
+    // included, must fit, so the choice is made again on areas that leave room for it.
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (chosen && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 &&
+        top + left + bottom + right > 0) {
+        for (PixelRect& area : areas) {
+            area = {area.x + left, area.y + top, std::max(1, area.width - left - right),
+                    std::max(1, area.height - top - bottom)};
+        }
+        const PixelRect framed = def.placeWindow(areas, defaultSize);
+        if (framed != placed) {
+            SDL_SetWindowSize(window, std::max(framed.width, 1), std::max(framed.height, 1));
+            SDL_SetWindowPosition(window, framed.x, framed.y);
+        }
+    }
+    return true;
+}
+
+PixelSize SdlRenderer::State::SurfaceSize() const {
+    if (surface != nullptr) {
+        return {surface->w, surface->h};
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    return {width, height};
+}
+
+PixelRect SdlRenderer::State::Layout() const {
+    const bool given = def.layout.width > 0 && def.layout.height > 0;
+    return Letterbox::Fit(SurfaceSize(), given ? def.layout : PixelSize{def.width, def.height});
 }
 
 bool SdlRenderer::State::EnsureFrameTexture() {
@@ -454,11 +511,20 @@ void SdlRenderer::BeginFrame(const Color& clear) {
             SDL_SetRenderTarget(s.renderer, s.frameTexture);
         }
     }
+    SDL_RenderSetViewport(s.renderer, nullptr);
     SDL_RenderSetClipRect(s.renderer, nullptr);
-    const SDL_Color color = ToSdl(clear);
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(s.renderer, color.r, color.g, color.b, color.a);
+    const SDL_Color bars = ToSdl(s.def.barColor);
+    SDL_SetRenderDrawColor(s.renderer, bars.r, bars.g, bars.b, bars.a);
     SDL_RenderClear(s.renderer);
+    // Everything the frame draws, clips included, is relative to the layout's rectangle from here on.
+    const PixelRect layout = s.Layout();
+    const SDL_Rect viewport{layout.x, layout.y, layout.width, layout.height};
+    SDL_RenderSetViewport(s.renderer, &viewport);
+    const SDL_Color color = ToSdl(clear);
+    SDL_SetRenderDrawColor(s.renderer, color.r, color.g, color.b, color.a);
+    const SDL_Rect inside{0, 0, layout.width, layout.height};
+    SDL_RenderFillRect(s.renderer, &inside);
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
     s.inFrame = true;
 }
@@ -478,6 +544,8 @@ void SdlRenderer::Submit(const DrawList& drawList) {
 
 void SdlRenderer::EndFrame() {
     State& s = *state_;
+    SDL_RenderSetClipRect(s.renderer, nullptr);
+    SDL_RenderSetViewport(s.renderer, nullptr);
     if (s.window != nullptr) {
         if (s.frameTexture != nullptr && SDL_GetRenderTarget(s.renderer) == s.frameTexture) {
             SDL_SetRenderTarget(s.renderer, nullptr);
@@ -492,14 +560,30 @@ void SdlRenderer::EndFrame() {
 }
 
 PixelSize SdlRenderer::OutputSize() const {
+    return state_->Layout().Size();
+}
+
+PixelRect SdlRenderer::LayoutRect() const {
+    return state_->Layout();
+}
+
+std::uint32_t SdlRenderer::WindowId() const {
+    return state_->window != nullptr ? SDL_GetWindowID(state_->window) : 0;
+}
+
+std::optional<PixelRect> SdlRenderer::WindowBounds() const {
     const State& s = *state_;
-    if (s.surface != nullptr) {
-        return {s.surface->w, s.surface->h};
+    if (s.window == nullptr) {
+        return std::nullopt;
     }
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(s.renderer, &width, &height);
-    return {width, height};
+    const Uint32 flags = SDL_GetWindowFlags(s.window);
+    if ((flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) != 0) {
+        return std::nullopt;
+    }
+    PixelRect bounds;
+    SDL_GetWindowPosition(s.window, &bounds.x, &bounds.y);
+    SDL_GetWindowSize(s.window, &bounds.width, &bounds.height);
+    return bounds;
 }
 
 bool SdlRenderer::ReadLastFrame(std::vector<std::uint8_t>& rgba, PixelSize& size) {

@@ -37,6 +37,7 @@
 #include "engine/Localization.h"
 #include "engine/ParticleSystem.h"
 #include "engine/PhysicsSystem.h"
+#include "engine/Rect.h"
 #include "engine/RectTransform.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/Scene.h"
@@ -137,10 +138,22 @@ struct Playfield {
     GameObject* spawnPoint = nullptr;
 };
 
+// The camera's part of the screen: the band between the heads-up display's top and the tab bar. The
+// interface's canvas units are matched to the screen's width, so a canvas unit is this fraction of the
+// screen's height (the window keeps the portrait shape, so the band stays where it is on a resize).
+engine::Rect PlayfieldViewport(const engine::Camera& camera) {
+    const float unit = static_cast<float>(camera.PixelWidth()) / values::kCanvasReferenceWidth /
+                       static_cast<float>(camera.PixelHeight());
+    const float bottom = values::kPlayfieldBottomInset * unit;
+    const float top = values::kPlayfieldTopInset * unit;
+    return {0.0f, bottom, 1.0f, 1.0f - bottom - top};
+}
+
 Playfield BuildPlayfield(engine::Scene& scene) {
     engine::Camera& camera = scene.GetEngine().GetCamera();
     camera.SetOrthographicSize(values::kCameraOrthographicSize);
     camera.SetPosition({0.0f, 0.0f, -10.0f});
+    camera.SetViewportRect(PlayfieldViewport(camera));
 
     GameObject& root = scene.CreateObject("Playfield");
     Playfield playfield;

@@ -18,7 +18,10 @@ inline constexpr float kBottomWallY = -12.8f;
 inline constexpr float kTopGradientY = 9.6f;
 inline constexpr float kBottomGradientY = -9.6f;
 inline constexpr float kLaserShooterY = -11.4f;
-inline constexpr float kWallThickness = 1.0f;
+// Thin enough that the top and bottom walls lie wholly inside the camera's part of the screen at the
+// game's wall heights, and that the top row of the highest layouts (up to 13.125) stays clear of the top
+// wall of a thin screen (13.35).
+inline constexpr float kWallThickness = 0.4f;
 inline constexpr float kHorizontalWallLength = 20.0f;
 inline constexpr float kSideWallLength = 40.0f;
 inline constexpr engine::Vector2 kCornerSize{1.2f, 1.2f};
@@ -291,5 +294,13 @@ inline constexpr int kAdBoostInactiveTerm = 53;
 inline constexpr const char* kStarterPackIconText = "Starter";
 inline constexpr engine::Vector2 kStarterPackGlyphSize{64.0f, 64.0f};
 // end Tips, tip arrows and the rating prompt
+
+// Playfield frame: the camera draws only between the heads-up display's top (the top bar with the
+// ad-boost button and the starter-pack icon under it) and the bottom tab bar, so neither ever covers a
+// brick or a ball; canvas units from the screen's top and bottom edges.
+inline constexpr float kPlayfieldTopInset =
+    kTopBarHeight + kHudButtonGap +
+    (kAdBoostButtonSize.y > kStarterPackIconSize.y ? kAdBoostButtonSize.y : kStarterPackIconSize.y);
+inline constexpr float kPlayfieldBottomInset = kBottomBarHeight;
 
 }  // namespace game::scene_values

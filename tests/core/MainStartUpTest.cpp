@@ -102,7 +102,9 @@ TEST_F(MainStartUpTest, ScreenShapesLayOutThePlayfield) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         game::Main& main = GetMain();
         engine::Camera& camera = GetEngine().GetCamera();
-        // Each case starts from the scene's layout.
+        // Each case starts from the scene's layout, with the camera over the whole screen (the expected
+        // side-piece places are viewport points of the whole screen).
+        camera.SetViewportRect({0.0f, 0.0f, 1.0f, 1.0f});
         camera.SetOrthographicSize(values::kCameraOrthographicSize);
         camera.SetPixelSize(c.width, c.height);
         main.TopWall->GetTransform().SetPosition({0.0f, values::kTopWallY, 0.0f});

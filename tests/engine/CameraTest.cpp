@@ -53,4 +53,42 @@ TEST_F(CameraTest, AZeroPixelSizeIsTakenAsOne) {
     ExpectNear(camera.WorldToScreenPoint({1.0f, 2.0f, 0.0f}), {0.5f, 0.5f, 10.0f});
 }
 
+// A camera drawing into the band between an interface's top and bottom bars: 100 x 200 pixels of screen,
+// the camera's rectangle from y 40 to 160 (120 pixels tall, 10 units), so 12 pixels per unit.
+TEST_F(CameraTest, ConvertsThroughItsPartOfTheScreen) {
+    camera.SetViewportRect({0.0f, 0.2f, 1.0f, 0.6f});
+    EXPECT_FLOAT_EQ(camera.PixelRect().y, 40.0f);
+    EXPECT_FLOAT_EQ(camera.PixelRect().height, 120.0f);
+    EXPECT_FLOAT_EQ(camera.Aspect(), 100.0f / 120.0f);
+    EXPECT_FLOAT_EQ(camera.PixelsPerUnit(), 12.0f);
+    const float halfWidth = 5.0f * 100.0f / 120.0f;
+    struct Case {
+        Vector3 world;
+        Vector3 viewport;
+        Vector3 screen;
+    };
+    const Case cases[] = {
+        {{1.0f, 2.0f, 0.0f}, {0.5f, 0.5f, 10.0f}, {50.0f, 100.0f, 10.0f}},               // the centre
+        {{1.0f - halfWidth, -3.0f, 0.0f}, {0.0f, 0.0f, 10.0f}, {0.0f, 40.0f, 10.0f}},    // bottom left
+        {{1.0f + halfWidth, 7.0f, 0.0f}, {1.0f, 1.0f, 10.0f}, {100.0f, 160.0f, 10.0f}},  // top right
+        {{1.0f, 8.0f, 0.0f}, {0.5f, 1.1f, 10.0f}, {50.0f, 172.0f, 10.0f}},               // above it
+    };
+    for (const Case& c : cases) {
+        ExpectNear(camera.WorldToViewportPoint(c.world), c.viewport);
+        ExpectNear(camera.WorldToScreenPoint(c.world), c.screen);
+        const Vector3 flat{c.world.x, c.world.y, 0.0f};
+        ExpectNear(camera.ScreenToWorldPoint({c.screen.x, c.screen.y, 0.0f}), flat);
+        ExpectNear(camera.ViewportToWorldPoint({c.viewport.x, c.viewport.y, 0.0f}), flat);
+    }
+}
+
+TEST_F(CameraTest, KeepsItsRectangleOnTheScreen) {
+    camera.SetViewportRect({-0.5f, 0.5f, 1.0f, 1.0f});
+    EXPECT_EQ(camera.ViewportRect(), (engine::Rect{0.0f, 0.5f, 0.5f, 0.5f}));
+    camera.SetViewportRect({0.2f, 0.2f, 0.0f, 0.5f});
+    EXPECT_EQ(camera.ViewportRect(), (engine::Rect{0.0f, 0.0f, 1.0f, 1.0f}));
+    camera.SetViewportRect({2.0f, 0.0f, 1.0f, 1.0f});
+    EXPECT_EQ(camera.ViewportRect(), (engine::Rect{0.0f, 0.0f, 1.0f, 1.0f}));
+}
+
 }  // namespace

@@ -255,6 +255,48 @@ TEST_F(SdlRendererTest, WindowModeKeepsTheLastFrameForCapture) {
     EXPECT_TRUE(IsColor(rgba.data() + (100 * size.width + 100) * 4, 0, 0, 255));
 }
 
+// The portrait layout in a wide window: the chooser places the window on the display's usable area, the
+// layout is drawn whole and centred, and the rest of the window is bars.
+TEST_F(SdlRendererTest, WindowModePlacesTheWindowAndLetterboxesTheLayout) {
+    std::vector<engine::PixelRect> offered;
+    SdlRendererDef def;
+    def.layout = {540, 1170};
+    def.placeWindow = [&offered](const std::vector<engine::PixelRect>& areas, PixelSize defaultSize) {
+        offered = areas;
+        EXPECT_EQ(defaultSize, (PixelSize{540, 1170}));
+        return engine::PixelRect{0, 0, 600, 260};
+    };
+    const auto renderer = SdlRenderer::Create(def);
+    if (renderer == nullptr) {
+        GTEST_SKIP() << "no window could be opened with the dummy video driver";
+    }
+    ASSERT_FALSE(offered.empty());
+    EXPECT_GT(offered.front().width, 0);
+    const auto bounds = renderer->WindowBounds();
+    ASSERT_TRUE(bounds.has_value());
+    EXPECT_EQ(bounds->width, 600);
+    EXPECT_EQ(bounds->height, 260);
+    // 260 pixels tall: the layout is 120 x 260, from x 240.
+    ASSERT_EQ(renderer->OutputSize(), (PixelSize{120, 260}));
+    ASSERT_EQ(renderer->LayoutRect(), (engine::PixelRect{240, 0, 120, 260}));
+
+    DrawList list;
+    list.AddFillRect({0, 0, 20, 20}, Color::Yellow());  // the layout's top-left corner
+    renderer->BeginFrame(Color::Blue());
+    renderer->Submit(list);
+    renderer->EndFrame();
+    std::vector<std::uint8_t> rgba;
+    PixelSize size;
+    ASSERT_TRUE(renderer->ReadLastFrame(rgba, size));
+    ASSERT_EQ(size, (PixelSize{600, 260}));
+    const auto pixel = [&](int x, int y) { return rgba.data() + (y * size.width + x) * 4; };
+    EXPECT_TRUE(IsColor(pixel(245, 5), 255, 235, 4));
+    EXPECT_TRUE(IsColor(pixel(300, 200), 0, 0, 255));
+    EXPECT_TRUE(IsColor(pixel(100, 100), 0, 0, 0));
+    EXPECT_TRUE(IsColor(pixel(235, 5), 0, 0, 0));
+    EXPECT_TRUE(IsColor(pixel(500, 250), 0, 0, 0));
+}
+
 TEST(NullRendererTest, CountsFramesAndKeepsTheLastList) {
     engine::LogCapture log;
     engine::NullRenderer renderer;

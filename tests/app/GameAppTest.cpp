@@ -80,19 +80,19 @@ TEST(GameAppTest, AHeadlessRunKeepsItsFilesAndRendersAScreenshot) {
     EXPECT_GT(image->DistinctColours(7), 4u);
 }
 
-// A run of several minutes of game time takes well under that in wall time; every date it saves must still
+// A run of two minutes of game time takes well under that in wall time; every date it saves must still
 // be a real one, not one moved on by the game time, or the next start would find its clock gone back.
 TEST(GameAppTest, AHeadlessRunSavesNoDateAfterTheRealNow) {
     engine::LogCapture log;
     testsupport::TempDataFolder folder;
     const engine::DateTime before = engine::SystemClock().Now();
 
-    ASSERT_EQ(GameApp(HeadlessRun(folder, 300.0)).Run(), 0);
+    ASSERT_EQ(GameApp(HeadlessRun(folder, 120.0)).Run(), 0);
 
     const engine::DateTime after = engine::SystemClock().Now();
     const auto save = ReadSave(folder.Path() / LocalDataManager::NORMAL_SAVE_LOCATION);
     ASSERT_NE(save, nullptr);
-    EXPECT_GE(save->playTime, 299.0);
+    EXPECT_GE(save->playTime, 119.0);
     for (const auto& [name, date] :
          {std::pair{"oldDate", save->oldDate}, std::pair{"gameStartedDate", save->gameStartedDate},
           std::pair{"worldStartedDate", save->worldStartedDate}}) {

@@ -34,9 +34,11 @@ const char* CommandLineOptions::Usage() {
            "       quarrex save dump FILE\n"
            "  --headless           run without a window, as fast as the machine allows\n"
            "  --seconds N          with --headless: run N seconds of game time, print a summary and exit\n"
+           "                       (without it a headless run goes on until interrupted)\n"
            "  --screenshot FILE    render the last frame to a PNG file\n"
            "  --data-dir DIR       keep saves, settings, the log and service data in DIR\n"
            "  --seed N             seed the game's random source (0 to 4294967295)\n"
+           "  --verbose            print every log line on the terminal, not only warnings and errors\n"
            "  --help               print this text\n"
            "  save dump FILE       print the contents of a save file as JSON and exit\n";
 }
@@ -62,6 +64,8 @@ CommandLineOptions::Result CommandLineOptions::Parse(const std::vector<std::stri
         auto missingValue = [&] { return Result{std::nullopt, "Option " + argument + " needs a value."}; };
         if (argument == "--headless") {
             options.headless = true;
+        } else if (argument == "--verbose") {
+            options.verbose = true;
         } else if (argument == "--help" || argument == "-h") {
             options.showHelp = true;
         } else if (argument == "--seconds") {

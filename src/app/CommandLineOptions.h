@@ -16,6 +16,8 @@ struct CommandLineOptions {
     std::optional<std::string> dataDir;
     std::optional<std::uint32_t> seed;
     bool showHelp = false;
+    // Every log line on the terminal too, not only warnings and errors.
+    bool verbose = false;
     // `quarrex save dump FILE`: print the save file as JSON and exit.
     std::optional<std::string> saveDumpPath;
 

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <random>
@@ -11,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/QuitSignals.h"
 #include "app/WindowPlacement.h"
 #include "core/ActiveScene.h"
 #include "core/Main.h"
@@ -20,7 +23,6 @@
 #include "engine/Engine.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
-#include "engine/ManualClock.h"
 #include "engine/NumberFormat.h"
 #include "engine/Scene.h"
 #include "engine/SceneDrawer.h"
@@ -29,9 +31,9 @@
 #include "engine/SdlRenderer.h"
 #include "engine/Settings.h"
 #include "engine/SystemClock.h"
-#include "engine/TimeSpan.h"
 #include "persistence/NrbfJson.h"
 #include "persistence/NrbfReader.h"
+#include "persistence/SaveLoad.h"
 #include "scene/GameScene.h"
 #include "scene/OutsideServices.h"
 
@@ -62,21 +64,6 @@ bool Capture(engine::Engine& engine, engine::Renderer& renderer, const std::stri
     return true;
 }
 
-std::string Summary(engine::Engine& engine, double wallSeconds) {
-    const engine::Time& time = engine.GetTime();
-    const double speed = wallSeconds > 0.0 ? time.GameTime() / wallSeconds : 0.0;
-    std::string line = "Ran " + engine::NumberFormat::Format(time.GameTime(), "F1") + " s of game time in " +
-                       std::to_string(time.FrameCount()) + " frames, " +
-                       engine::NumberFormat::Format(wallSeconds, "F2") + " s wall (" +
-                       engine::NumberFormat::Format(speed, "F0") + "x real time)";
-    if (const Main* main = Main::Instance()) {
-        line += "; cash " + engine::NumberFormat::Format(main->cash, "F0") + ", gems " +
-                std::to_string(main->gems) + ", level " +
-                engine::NumberFormat::Format(main->currentLevel, "F0");
-    }
-    return line;
-}
-
 }  // namespace
 
 int GameApp::DumpSave(const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
@@ -103,11 +90,66 @@ int GameApp::DumpSave(const std::filesystem::path& file, std::ostream& out, std:
     return out ? 0 : 1;
 }
 
+std::string GameApp::Summary(engine::Engine& engine, double wallSeconds) {
+    const engine::Time& time = engine.GetTime();
+    const double speed = wallSeconds > 0.0 ? time.GameTime() / wallSeconds : 0.0;
+    std::string line = "Ran " + engine::NumberFormat::Format(time.GameTime(), "F1") + " s of game time in " +
+                       std::to_string(time.FrameCount()) + " frames, " +
+                       engine::NumberFormat::Format(wallSeconds, "F2") + " s wall (" +
+                       engine::NumberFormat::Format(speed, "F0") + "x real time)";
+    if (const Main* main = Main::Instance()) {
+        line += "; cash " + engine::NumberFormat::Format(main->cash, "F0") + ", gems " +
+                std::to_string(main->gems) + ", level " +
+                engine::NumberFormat::Format(main->currentLevel, "f0");
+    }
+    return line;
+}
+
+std::optional<std::string> GameApp::NoDisplayReason(const char* display, const char* waylandDisplay,
+                                                    const char* videoDriver) {
+    const auto set = [](const char* value) { return value != nullptr && *value != '\0'; };
+    const std::string howToPlay = " Play without a window with --headless (scripts/play --headless).";
+    if (set(videoDriver) &&
+        (std::string_view(videoDriver) == "dummy" || std::string_view(videoDriver) == "offscreen")) {
+        return "SDL_VIDEODRIVER is " + std::string(videoDriver) +
+               ", a video driver that shows no window, so the game window cannot be shown." + howToPlay;
+    }
+    if (!set(display) && !set(waylandDisplay) && !set(videoDriver)) {
+        return "No display: neither DISPLAY nor WAYLAND_DISPLAY is set, so the game window cannot be shown." +
+               howToPlay;
+    }
+    return std::nullopt;
+}
+
 int GameApp::Run() {
     if (options_.saveDumpPath) {
         return DumpSave(*options_.saveDumpPath, std::cout, std::cerr);
     }
-    const std::optional<engine::DataFolder> dataFolder = engine::DataFolder::Resolve(options_.dataDir);
+    // The log is the process's: this run's terminal level and file are undone when the run ends.
+    const engine::LogLevel terminalLevel = engine::Log::TerminalLevel();
+    struct LogReset {
+        engine::LogLevel terminalLevel;
+        ~LogReset() {
+            engine::Log::CloseFile();
+            engine::Log::SetTerminalLevel(terminalLevel);
+        }
+    } logReset{terminalLevel};
+    engine::Log::SetTerminalLevel(options_.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+    if (!options_.headless) {
+        if (const auto reason = NoDisplayReason(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
+                                                std::getenv("SDL_VIDEODRIVER"))) {
+            engine::Log::Error(*reason);
+            return 1;
+        }
+    }
+    // From here on SIGTERM and SIGINT end the run through the quit save below.
+    const QuitSignals quitSignals;
+
+    // The folder is locked for the whole run: two games on one folder would overwrite each other's saves.
+    std::optional<engine::DataFolder> dataFolder = engine::DataFolder::Resolve(options_.dataDir);
+    if (dataFolder && !dataFolder->Lock()) {
+        return 1;
+    }
     std::optional<std::filesystem::path> dataRoot;
     std::unique_ptr<engine::Settings> settings;
     if (dataFolder) {
@@ -119,23 +161,14 @@ int GameApp::Run() {
         settings = std::make_unique<engine::Settings>();
     }
 
-    engine::ManualClock* manualClock = nullptr;
-    std::unique_ptr<engine::Clock> clock;
-    if (options_.headless) {
-        auto headlessClock = std::make_unique<engine::ManualClock>(engine::SystemClock().Now());
-        manualClock = headlessClock.get();
-        clock = std::move(headlessClock);
-    } else {
-        clock = std::make_unique<engine::SystemClock>();
-    }
-
-    engine::Engine engine(std::move(clock), std::move(settings), ChooseSeed(options_));
-    engine::Connection clockLink;
-    if (manualClock != nullptr) {
-        clockLink = engine.OnFrameStart([manualClock, &engine] {
-            manualClock->Advance(engine::TimeSpan::FromSeconds(engine.GetTime().UnscaledDeltaTime()));
-        });
-    }
+    // Headless runs too use the real device clock: the dates they save (the quit date, the start dates)
+    // are real ones, so a later start never sees a date from the future.
+    engine::Engine engine(std::make_unique<engine::SystemClock>(), std::move(settings), ChooseSeed(options_));
+    const engine::Connection quitLink = engine.OnFrameStart([&quitSignals, &engine] {
+        if (quitSignals.Received()) {
+            engine.RequestQuit();
+        }
+    });
     // The game's single-instance accessors search this scene; cleared again before the engine goes.
     ActiveScene::Set(&engine.GetScene());
     struct ActiveSceneReset {
@@ -173,7 +206,8 @@ int GameApp::Run() {
     };
 
     if (options_.headless) {
-        engine.RunFor(options_.seconds.value_or(0.0));
+        // Without --seconds the run goes on until a quit signal.
+        engine.RunFor(options_.seconds.value_or(std::numeric_limits<double>::infinity()));
         // Leaving the game passes through the background, as on a phone: that saves the game.
         engine.SetApplicationPaused(true);
         std::printf("%s\n", Summary(engine, wallSeconds()).c_str());
@@ -189,7 +223,7 @@ int GameApp::Run() {
             }
         }
         engine.GetSettings().Save();
-        return 0;
+        return QuitSaveFailed() ? 1 : 0;
     }
 
     engine::SdlEventPump events;
@@ -220,7 +254,16 @@ int GameApp::Run() {
     }
     engine.SetApplicationPaused(true);
     engine.GetSettings().Save();
-    return 0;
+    return QuitSaveFailed() ? 1 : 0;
+}
+
+bool GameApp::QuitSaveFailed() {
+    const SaveLoad* saveLoad = SaveLoad::Instance();
+    if (saveLoad == nullptr || !saveLoad->LastSaveFailed()) {
+        return false;
+    }
+    engine::Log::Error("The game could not be saved on leaving; the progress since the last save is lost.");
+    return true;
 }
 
 }  // namespace game

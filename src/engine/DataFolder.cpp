@@ -1,6 +1,12 @@
 #include "engine/DataFolder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "engine/Log.h"
@@ -61,6 +67,34 @@ std::optional<std::filesystem::path> DataFolder::Path(std::string_view fileName)
         return std::nullopt;
     }
     return root_ / fileName;
+}
+
+bool DataFolder::Lock() {
+    if (lock_ != nullptr) {
+        return true;
+    }
+    const std::filesystem::path path = root_ / kLockFileName;
+    const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        Log::Error("Could not open the lock file " + path.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(descriptor);
+        if (error == EWOULDBLOCK) {
+            Log::Error("Another Quarrex game is already running on the data folder " + root_.string() +
+                       "; close it first, or start this one with another --data-dir.");
+        } else {
+            Log::Error("Could not lock the data folder " + root_.string() + ": " + std::strerror(error));
+        }
+        return false;
+    }
+    lock_ = std::shared_ptr<const int>(new int(descriptor), [](const int* held) {
+        ::close(*held);
+        delete held;
+    });
+    return true;
 }
 
 }  // namespace engine

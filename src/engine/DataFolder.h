@@ -2,10 +2,12 @@
 // Chosen once at start-up by the runner: the --data-dir value when given, else $XDG_DATA_HOME/quarrex,
 // else ~/.local/share/quarrex; with no HOME either, ./quarrex-data with a warning. The folder is created
 // when missing. Path() turns a plain file name into a path inside the folder and refuses anything that
-// could lead out of it, since some names come from outside data.
+// could lead out of it, since some names come from outside data. Lock() keeps a second game off the folder
+// while this one runs.
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -31,10 +33,20 @@ public:
     std::optional<std::filesystem::path> Path(std::string_view fileName) const;
     static bool IsPlainFileName(std::string_view fileName);
 
+    // Takes the folder's lock: an exclusive advisory lock (flock) on kLockFileName in the folder, held
+    // while this object or a copy of it lives, and released by the system when the process ends in any
+    // way. False with an error line when another process (or another DataFolder of this one) holds it,
+    // or when the lock file cannot be made. Taking it again on the same object is a no-op.
+    bool Lock();
+    bool Locked() const { return lock_ != nullptr; }
+    static constexpr std::string_view kLockFileName = "quarrex.lock";
+
 private:
     explicit DataFolder(std::filesystem::path root) : root_(std::move(root)) {}
 
     std::filesystem::path root_;
+    // The open lock file; closing it (when the last copy goes) releases the lock.
+    std::shared_ptr<const int> lock_;
 };
 
 }  // namespace engine

@@ -95,6 +95,8 @@ public:
     // logs "Saved"; a failed one logs the failure and leaves the timer, so no play time is lost or counted
     // twice.
     void Save(bool IsManualSave);
+    // True when the latest save that was attempted failed (its file was not written); false before any.
+    bool LastSaveFailed() const { return lastSaveFailed; }
     // The backup rule: cash above 1 and a level above 30 reached.
     bool ShouldSaveBackup() const;
 
@@ -221,6 +223,8 @@ private:
     void HandBack(const PlayerData& data);
     // The owners' fields into a new record (Save's copy).
     void CopyInto(PlayerData& data) const;
+    // Set by a failed save, cleared by a written one.
+    bool lastSaveFailed = false;
     // Set when a load's start-up sequence has begun: the chain never runs a second one.
     bool startUpBegun = false;
     // Runs when the backend login has answered, on success and on failure alike. The platform sign-in and

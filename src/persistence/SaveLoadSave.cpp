@@ -91,6 +91,7 @@ void SaveLoad::Save(bool IsManualSave) {
 
         if (localDataManager == nullptr || !localDataManager->Save(bytes, ShouldSaveBackup())) {
             engine::Log::Info("Save Error! The save file was not written.");
+            lastSaveFailed = true;
             return;
         }
         main->playTime = playTimeAfterSave;
@@ -100,12 +101,14 @@ void SaveLoad::Save(bool IsManualSave) {
         }
         timeSinceLastSave = 0.0f;
         saveSuccessfullBool = true;
+        lastSaveFailed = false;
         engine::Log::Info("Saved");
         if (IsManualSave) {
             ShowSaveText();
         }
     } catch (const std::exception& error) {
         engine::Log::Info(std::string("Save Error! ") + error.what());
+        lastSaveFailed = true;
     }
 }
 

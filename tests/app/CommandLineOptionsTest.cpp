@@ -13,13 +13,14 @@ namespace {
 
 TEST(CommandLineOptionsTest, ParsesEveryOption) {
     const auto result = CommandLineOptions::Parse({"--headless", "--seconds", "12.5", "--data-dir", "/tmp/q",
-                                                   "--seed", "42", "--screenshot", "out.png"});
+                                                   "--seed", "42", "--screenshot", "out.png", "--verbose"});
     ASSERT_TRUE(result.options) << result.error;
     EXPECT_TRUE(result.options->headless);
     EXPECT_DOUBLE_EQ(*result.options->seconds, 12.5);
     EXPECT_EQ(*result.options->dataDir, "/tmp/q");
     EXPECT_EQ(*result.options->seed, 42u);
     EXPECT_EQ(*result.options->screenshotPath, "out.png");
+    EXPECT_TRUE(result.options->verbose);
 }
 
 TEST(CommandLineOptionsTest, NoArgumentsMeansAWindowedGame) {
@@ -27,6 +28,7 @@ TEST(CommandLineOptionsTest, NoArgumentsMeansAWindowedGame) {
     ASSERT_TRUE(result.options);
     EXPECT_FALSE(result.options->headless);
     EXPECT_FALSE(result.options->seconds);
+    EXPECT_FALSE(result.options->verbose);
 }
 
 TEST(CommandLineOptionsTest, RejectsBadInput) {

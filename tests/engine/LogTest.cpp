@@ -102,5 +102,57 @@ TEST(LogTest, AFolderThatCannotHoldTheFileLeavesStderrOnly) {
     Log::CloseFile();
 }
 
+// The file never grows past its limit: older lines move to "quarrex.1.log" and on, the oldest go, and
+// the newest line is always in "quarrex.log".
+TEST(LogTest, TheLogFileIsRotatedBySize) {
+    const testsupport::TempDataFolder folder;
+    const LogCapture capture;
+    constexpr std::size_t kLimit = 2000;
+    ASSERT_TRUE(Log::OpenFile(folder.Path(), kLimit));
+    for (int i = 0; i < 400; ++i) {
+        Log::Info("rotating line " + std::to_string(i));
+    }
+    Log::CloseFile();
+
+    EXPECT_LE(std::filesystem::file_size(folder.Path() / "quarrex.log"), kLimit);
+    EXPECT_NE(ReadText(folder.Path() / "quarrex.log").find("[info] rotating line 399\n"), std::string::npos);
+    for (std::size_t i = 1; i <= Log::kRotatedFiles; ++i) {
+        const auto rotated = folder.Path() / ("quarrex." + std::to_string(i) + ".log");
+        ASSERT_TRUE(std::filesystem::exists(rotated)) << rotated;
+        EXPECT_LE(std::filesystem::file_size(rotated), kLimit);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() /
+                                         ("quarrex." + std::to_string(Log::kRotatedFiles + 1) + ".log")));
+    EXPECT_EQ(ReadText(folder.Path() / "quarrex.log").find("rotating line 0\n"), std::string::npos);
+}
+
+// The terminal gets warnings and errors; at the Info level every line; the file always every line.
+TEST(LogTest, TheTerminalShowsWarningsAndErrorsUnlessVerbose) {
+    const testsupport::TempDataFolder folder;
+    const LogCapture capture(false);
+    ASSERT_EQ(Log::TerminalLevel(), LogLevel::Warning);
+    ASSERT_TRUE(Log::OpenFile(folder.Path()));
+
+    testing::internal::CaptureStderr();
+    Log::Info("quiet info");
+    Log::Warning("loud warning");
+    Log::Error("loud error");
+    Log::SetTerminalLevel(LogLevel::Info);
+    Log::Info("verbose info");
+    Log::SetTerminalLevel(LogLevel::Warning);
+    const std::string terminal = testing::internal::GetCapturedStderr();
+    Log::CloseFile();
+
+    EXPECT_EQ(terminal.find("quiet info"), std::string::npos) << terminal;
+    EXPECT_NE(terminal.find("[warning] loud warning\n"), std::string::npos) << terminal;
+    EXPECT_NE(terminal.find("[error] loud error\n"), std::string::npos) << terminal;
+    EXPECT_NE(terminal.find("[info] verbose info\n"), std::string::npos) << terminal;
+    const std::string file = ReadText(folder.Path() / "quarrex.log");
+    for (const char* text :
+         {"[info] quiet info", "[warning] loud warning", "[error] loud error", "[info] verbose info"}) {
+        EXPECT_NE(file.find(text), std::string::npos) << text;
+    }
+}
+
 }  // namespace
 }  // namespace engine

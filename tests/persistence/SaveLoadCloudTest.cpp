@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -259,6 +260,31 @@ TEST_F(SaveLoadCloudTest, UnusableSnapshotsLeaveTheGameUntouched) {
         EXPECT_FALSE(files->SaveExists());
         EXPECT_TRUE(saveLoad->gameInitialized);
     }
+}
+
+// Numbers that are not finite are repaired as the snapshot is decoded: an infinite play time does not make
+// the snapshot look further on, and nothing of it is offered or written.
+TEST_F(SaveLoadCloudTest, ANonFiniteSnapshotIsRepairedBeforeItIsCompared) {
+    StartSignedOut();
+    SignInStandIn();
+    PlayerData record;
+    record.playTime = std::numeric_limits<double>::infinity();
+    record.highestLevelEver = 120.0;
+    record.cash = std::numeric_limits<double>::quiet_NaN();
+    record.PrestigeCurrencyDouble = -std::numeric_limits<double>::infinity();
+    StoreSnapshot(PlayerDataCodec::Encode(record), 5000.0);
+    SetProgress(1000.0, 50.0);
+    engine::LogCapture log;
+    saveLoad->CheckSaveFromCloud();
+    RunFrames(3 * kFramesPerSecond);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, kCompared));
+    EXPECT_FALSE(log.Contains(LogLevel::Info, kAsked));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "cloud data playtime: 0"));
+    for (const char* field : {"playTime", "cash", "PrestigeCurrencyDouble"}) {
+        EXPECT_EQ(log.CountContaining(LogLevel::Warning, "The save holds " + std::string(field) + " = "), 1)
+            << field;
+    }
+    EXPECT_FALSE(files->SaveExists());
 }
 
 TEST_F(SaveLoadCloudTest, SignedOutCheckDoesNothing) {

@@ -212,6 +212,21 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_TRUE(g.Manager().tickets->TicketsPanelUnlock);
                      EXPECT_EQ(g.Manager().tickets->QuantityValue[2], 5);
                  }},
+        LoadCase{"NoShieldsSecondsFromOlderSavesBecomeWholeMinutes", 398,
+                 [](PlayerData& r) {
+                     (*r.ActiveDuration)[3] = 150.0f;
+                     (*r.ActiveDuration)[7] = 25.0f;
+                 },
+                 [](testsupport::SavedGame& g) {
+                     EXPECT_EQ(g.Manager().tickets->ActiveDuration[3], 2.0f)
+                         << "2.5 minutes, rounded half to even";
+                     EXPECT_EQ(g.Manager().tickets->ActiveDuration[7], 25.0f);
+                 }},
+        LoadCase{"NoShieldsSecondsRoundHalfUpToEven", 365,
+                 [](PlayerData& r) { (*r.ActiveDuration)[3] = 90.0f; },
+                 [](testsupport::SavedGame& g) { EXPECT_EQ(g.Manager().tickets->ActiveDuration[3], 2.0f); }},
+        LoadCase{"NoShieldsMinutesUpToThirtyStay", 398, [](PlayerData& r) { (*r.ActiveDuration)[3] = 30.0f; },
+                 [](testsupport::SavedGame& g) { EXPECT_EQ(g.Manager().tickets->ActiveDuration[3], 30.0f); }},
         LoadCase{"V364SkipsTheSkins", 364,
                  [](PlayerData& r) {
                      (*r.BallsSelectedSkin)[0] = 1;
@@ -338,6 +353,29 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"LevelNotANumber", 398, [](PlayerData& r) { r.currentLevel = std::nan(""); },
                  [](testsupport::SavedGame& g) { EXPECT_EQ(g.Main().currentLevel, 1.0); }}),
     CaseName);
+
+// Skin flags past the end of a shorter stored array keep what the owner held before the load; a missing
+// array owns only the default skin.
+TEST_F(SaveLoadLoadTest, AShortStoredSkinArrayLeavesTheLaterSkinsAsTheyWere) {
+    PlayerData record = Record(100.0);
+    record.BasicBallSkillsUnlocked = std::vector<bool>(10, false);
+    (*record.BasicBallSkillsUnlocked)[3] = true;
+    record.FireBallSkillsUnlocked.reset();
+    WriteRecord(kNormal, record);
+    game_.emplace(folder_.Path());
+    SelectBallsSkin& skins = *Game().Main().selectBallsSkin;
+    skins.BasicBallSkillsUnlocked[5] = true;
+    skins.BasicBallSkillsUnlocked[20] = true;
+    skins.FireBallSkillsUnlocked[20] = true;
+    Game().RunFrames(1);
+    ASSERT_EQ(log_.Count(LogLevel::Info, "Loaded"), 1);
+    EXPECT_TRUE(skins.BasicBallSkillsUnlocked[0]);
+    EXPECT_TRUE(skins.BasicBallSkillsUnlocked[3]) << "from the record";
+    EXPECT_FALSE(skins.BasicBallSkillsUnlocked[5]) << "from the record";
+    EXPECT_TRUE(skins.BasicBallSkillsUnlocked[20]) << "past the stored array's end: the owner's";
+    EXPECT_TRUE(skins.FireBallSkillsUnlocked[0]);
+    EXPECT_FALSE(skins.FireBallSkillsUnlocked[20]) << "a missing array owns only the default skin";
+}
 
 TEST_F(SaveLoadLoadTest, AnOutOfRangeValueOrArrayLengthIsReportedWithItsField) {
     PlayerData record = Record(100.0);

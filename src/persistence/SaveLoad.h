@@ -105,7 +105,10 @@ public:
     bool ShouldSaveBackup() const;
 
     // The load chain: the normal save file, else the backup, else the emergency copy, else a new game.
-    // Runs the start-up sequence exactly once.
+    // Runs the start-up sequence exactly once. A file it could not use is kept aside under a dated name
+    // before anything can be written over it, and the player is told (log and notice). A file whose
+    // record lacks members that every save of its version holds yields to the next copy in the chain; it
+    // is loaded only when no complete copy is left.
     void Load();
     // The backup step of the chain (then the emergency copy, then a new game).
     void LoadBackupSave();
@@ -206,8 +209,8 @@ public:
     // True while the platform game services have a signed-in user.
     bool LoggedInPlatform() const;
     // The cloud check: signed in only. Sets "GooglePlayConnected" to 1, reads the snapshot and, when it
-    // holds bytes, decodes them (hostile input: undecodable bytes give no record) and starts the
-    // comparison, 2 s of game time later.
+    // holds bytes, decodes them (hostile input: undecodable bytes, or a record that lacks members its
+    // version always stores, give no record) and starts the comparison, 2 s of game time later.
     void CheckSaveFromCloud();
     // Settings panel: signed in, the sign-out confirmation; else Login.
     void ToggleLogin();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -10,6 +11,7 @@
 #include "core/Main.h"
 #include "engine/FileSystem.h"
 #include "engine/LogCapture.h"
+#include "engine/Ref.h"
 #include "engine/Settings.h"
 #include "persistence/LocalDataManager.h"
 #include "persistence/PlayCloudDataManager.h"
@@ -233,8 +235,15 @@ TEST_F(SaveLoadCloudTest, UnusableSnapshotsLeaveTheGameUntouched) {
     for (std::size_t i = 20; i < corrupt.size(); i += 7) {
         corrupt[i] = static_cast<std::uint8_t>(corrupt[i] ^ 0x5A);
     }
+    // A member name damaged: the record decodes, but lacks a member every save holds.
+    Bytes renamed = CloudRecord(5000.0, 90.0);
+    const Bytes cashName{4, 'c', 'a', 's', 'h'};
+    const auto cash = std::search(renamed.begin(), renamed.end(), cashName.begin(), cashName.end());
+    ASSERT_NE(cash, renamed.end());
+    *(cash + 2) = 'b';
     const std::vector<Case> cases = {
         {"never written", std::nullopt, false},
+        {"a member name damaged", renamed, true},
         {"empty", Bytes{}, false},
         {"not a save", Bytes{'h', 'e', 'l', 'l', 'o'}, true},
         {"truncated", truncated, true},
@@ -307,7 +316,8 @@ TEST_F(SaveLoadCloudTest, AcceptingWritesTheCloudBytesAsTheSaveAndReloads) {
     RunFrames(3 * kFramesPerSecond);
     ASSERT_TRUE(log.Contains(LogLevel::Info, kAsked));
 
-    SaveLoad* before = saveLoad;
+    // Held as a handle that knows when its target is gone: a new manager may take the old one's address.
+    const engine::Ref<SaveLoad> before(saveLoad);
     saveLoad->uIManager->CloudSaveConfirmYes();
     // Until the reload, no save of the running game may replace the restored file.
     EXPECT_FALSE(saveLoad->gameInitialized);
@@ -316,7 +326,8 @@ TEST_F(SaveLoadCloudTest, AcceptingWritesTheCloudBytesAsTheSaveAndReloads) {
     ASSERT_TRUE(written);
     EXPECT_EQ(*written, cloudBytes);
     RunFrames(1);
-    EXPECT_NE(SaveLoad::Instance(), before) << "the scene was not reloaded";
+    EXPECT_FALSE(before.IsAlive()) << "the scene was not reloaded";
+    EXPECT_NE(SaveLoad::Instance(), nullptr);
 }
 
 TEST_F(SaveLoadCloudTest, ManualSaveShowsTheCloudToastOnlyWhenSignedIn) {

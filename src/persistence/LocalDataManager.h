@@ -6,8 +6,9 @@
 // Nothing is lost on the way: every file is replaced in one step (temporary file, flush, rename), so a
 // crash leaves either the old or the new file; a copy never removes its target before the new copy is
 // complete; the normal file is copied over the backup only while it is known to hold a good save (it was
-// loaded, or written here), so a corrupt normal file never replaces a good backup. Reads are bounded:
-// a file larger than any save could be is refused.
+// loaded, or written here), so a corrupt normal file never replaces a good backup; a file the game could
+// not use is moved aside under a dated name (KeepDamaged) before anything is written over it. Reads are
+// bounded: a file larger than any save could be is refused.
 //
 // Without a data folder (persistentDataPath empty: a scene built for tests that keep nothing) every file
 // reads as missing and every write fails with a log line.

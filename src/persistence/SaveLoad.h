@@ -196,7 +196,8 @@ public:
     // null at once. A stream that cannot be decoded, or whose root is not the save record, gives null and
     // the log line "Error reading save data. " with the reason; no partly decoded record is returned. A
     // value that is not a finite number (play time, cash, levels, any balance or statistic) comes back as
-    // 0, with a warning, so it reaches neither the game nor the comparisons with the backup and the cloud.
+    // 0 (cash: 199 for not-a-number, the cash cap for infinity), with a warning, so it reaches neither the
+    // game nor the comparisons with the backup and the cloud.
     std::unique_ptr<PlayerData> ReadData(std::span<const std::uint8_t> loadedData);
 
     // Cloud snapshot and platform sign-in
@@ -238,7 +239,8 @@ private:
     // The members of the save record that a writer of this version always stores and the stream's record
     // lacks. Members that older writers did not have are only asked of the versions that have them.
     static std::vector<std::string> LackingMembers(const NrbfClassObject& stored, int version);
-    // Every number of the record that is not finite becomes 0, each with a warning; true when one did.
+    // Every number of the record that is not finite becomes 0 (cash: 199 for not-a-number, the cash cap for
+    // infinity), each with a warning; true when one did.
     static bool RepairNonFinite(PlayerData& record);
     // Reads one file of the load chain, decodes and applies it; false when nothing was loaded from it. A
     // file that cannot be read, lacks members or fails to load is kept aside; a decoded record that only

@@ -1,6 +1,8 @@
 // SaveLoad: the load chain and the hand-back of a decoded record to its owners, with the migrations of
-// older writers' versions. A record is checked whole on a copy before any owner sees a value of it: values
-// that index arrays or drive loops are brought into range there, each with a warning.
+// older writers' versions. A save file the chain cannot use is kept aside before anything can replace it;
+// a record that lacks members its version always stores gives way to the next copy. A record is checked whole
+// on a copy before any owner sees a value of it: values that index arrays or drive loops are brought into
+// range there, each with a warning.
 
 #include <algorithm>
 #include <array>
@@ -79,7 +81,7 @@ struct MemberSince {
     std::string_view member;
     int version;
 };
-constexpr std::array<MemberSince, 49> kLaterMembers{{
+constexpr auto kLaterMembers = std::to_array<MemberSince>({
     {"skillPoints", kSkillsVersion},
     {"SkillPointsDouble", kSkillsVersion},
     {"cashEarnedFromInterestThisWorld", kInterestVersion},
@@ -129,7 +131,7 @@ constexpr std::array<MemberSince, 49> kLaterMembers{{
     {"QuantityValue", kTicketsVersion},
     {"ActiveDuration", kTicketsVersion},
     {"TicketsPanelUnlock", kTicketsVersion},
-}};
+});
 
 // The record's skin flags, one array per ball kind in kind order.
 constexpr std::array<std::optional<std::vector<bool>> PlayerData::*, SelectBallsSkin::kKinds>

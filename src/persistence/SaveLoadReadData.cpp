@@ -7,6 +7,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "core/Main.h"
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
 #include "persistence/LocalDataManager.h"
@@ -18,7 +19,8 @@
 namespace game {
 namespace {
 
-// Numbers that are not finite (NaN, infinities) become 0 in every floating-point member and array.
+// Numbers that are not finite (NaN, infinities) become 0 in every floating-point member and array; the
+// cash balance takes the values the game itself gives such a balance.
 class NonFiniteRepair {
 public:
     template <class T>
@@ -50,10 +52,16 @@ private:
         if (std::isfinite(value)) {
             return;
         }
+        T replacement{0};
+        if (name == "cash") {
+            // The balance takes the game's own values: its start after a not-a-number balance, or its cap.
+            replacement = std::isnan(value) ? Main::kCashAfterNaN : value > 0 ? Main::kCashCap : 0.0;
+        }
         engine::Log::Warning("The save holds " + name + " = " +
                              engine::NumberFormat::ToString(static_cast<double>(value)) +
-                             ", which is not a finite number; using 0");
-        value = T{0};
+                             ", which is not a finite number; using " +
+                             engine::NumberFormat::ToString(static_cast<double>(replacement)));
+        value = replacement;
         repaired = true;
     }
 };

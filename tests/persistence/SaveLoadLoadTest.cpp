@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -309,6 +310,21 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     OutOfRange, SaveLoadMigrationTest,
     ::testing::Values(
+        LoadCase{"NumbersThatAreNotFinite", 398,
+                 [](PlayerData& r) {
+                     r.cash = std::numeric_limits<double>::infinity();
+                     r.PrestigeCurrencyDouble = std::numeric_limits<double>::quiet_NaN();
+                     r.PowerMapLevel = std::numeric_limits<double>::infinity();
+                     r.BallsPowerLevel = std::vector<double>(12, std::numeric_limits<double>::infinity());
+                     (*r.levelsPerSecArray)[1] = std::numeric_limits<float>::quiet_NaN();
+                 },
+                 [](testsupport::SavedGame& g) {
+                     EXPECT_EQ(g.Main().cash, Main::kCashCap);
+                     EXPECT_EQ(g.Main().PrestigeCurrencyDouble, 0.0);
+                     EXPECT_EQ(g.Main().powerMap->PowerMapLevel, 2.0);
+                     EXPECT_EQ(g.Main().powerMap->BallsPowerLevel[5], 1.0);
+                     EXPECT_EQ(g.Main().levelsPerSecArray[1], 0.0f);
+                 }},
         LoadCase{"LayoutNumber", 398, [](PlayerData& r) { r.stageSelectInt = 99; },
                  [](testsupport::SavedGame& g) {
                      EXPECT_GE(g.Main().stages->stageSelectInt, 0);

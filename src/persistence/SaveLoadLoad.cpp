@@ -161,6 +161,9 @@ constexpr std::size_t kNoShieldsTicket = 3;
 constexpr float kTicketMinutes = 30.0f;
 constexpr float kSecondsPerMinute = 60.0f;
 
+// How many lacking members the warning about a damaged record names.
+constexpr std::size_t kLackingMembersNamed = 8;
+
 // The names of the record's members in stream order.
 class MemberNames {
 public:
@@ -454,8 +457,12 @@ bool SaveLoad::LoadFile(const std::filesystem::path& path,
     }
     if (decoded.record != nullptr && !decoded.lackingMembers.empty()) {
         std::string members;
-        for (const std::string& member : decoded.lackingMembers) {
-            members += (members.empty() ? "" : ", ") + member;
+        const std::size_t named = std::min(decoded.lackingMembers.size(), kLackingMembersNamed);
+        for (std::size_t i = 0; i < named; ++i) {
+            members += (members.empty() ? "" : ", ") + decoded.lackingMembers[i];
+        }
+        if (named < decoded.lackingMembers.size()) {
+            members += " and " + std::to_string(decoded.lackingMembers.size() - named) + " more members";
         }
         engine::Log::Warning("The save file " + path.filename().string() + " lacks " + members +
                              ", which every save of its version holds; it is treated as damaged");

@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -31,6 +32,7 @@
 #include "engine/SdlRenderer.h"
 #include "engine/Settings.h"
 #include "engine/SystemClock.h"
+#include "persistence/LocalDataManager.h"
 #include "persistence/NrbfJson.h"
 #include "persistence/NrbfReader.h"
 #include "persistence/SaveLoad.h"
@@ -73,6 +75,10 @@ int GameApp::DumpSave(const std::filesystem::path& file, std::ostream& out, std:
     };
     if (!engine::FileSystem::Exists(file)) {
         return fail("there is no such file");
+    }
+    std::error_code sizeError;
+    if (std::filesystem::file_size(file, sizeError) > LocalDataManager::kMaxSaveFileBytes && !sizeError) {
+        return fail("the file is larger than any save");
     }
     const std::optional<std::vector<std::uint8_t>> bytes = engine::FileSystem::ReadAllBytes(file);
     if (!bytes) {

@@ -1,8 +1,10 @@
 #include "persistence/LocalDataManager.h"
 
+#include <cstdio>
 #include <string>
 #include <system_error>
 
+#include "engine/DateTime.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 
@@ -128,6 +130,32 @@ void LocalDataManager::RecoverEmergencyToNormalSave() {
     if (CopyFile(emergencyPath, normalPath)) {
         normalSaveGood = false;
     }
+}
+
+std::optional<std::filesystem::path> LocalDataManager::KeepDamaged(const std::filesystem::path& path,
+                                                                   const engine::DateTime& now) {
+    if (path.empty() || !engine::FileSystem::Exists(path)) {
+        return std::nullopt;
+    }
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, ".damaged-%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(),
+                  now.Day(), now.Hour(), now.Minute(), now.Second());
+    const std::string kept = path.filename().string() + stamp;
+    std::filesystem::path target = path.parent_path() / kept;
+    for (int copy = 2; engine::FileSystem::Exists(target); ++copy) {
+        target = path.parent_path() / (kept + "-" + std::to_string(copy));
+    }
+    std::error_code error;
+    std::filesystem::rename(path, target, error);
+    if (error && !engine::FileSystem::Copy(path, target)) {
+        engine::Log::Error("The damaged save file " + path.string() +
+                           " could not be kept aside: " + error.message());
+        return std::nullopt;
+    }
+    if (path == normalPath) {
+        normalSaveGood = false;
+    }
+    return target;
 }
 
 void LocalDataManager::RemoveEmergencyBackup() {

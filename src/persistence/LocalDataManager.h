@@ -6,8 +6,9 @@
 // Nothing is lost on the way: every file is replaced in one step (temporary file, flush, rename), so a
 // crash leaves either the old or the new file; a copy never removes its target before the new copy is
 // complete; the normal file is copied over the backup only while it is known to hold a good save (it was
-// loaded, or written here), so a corrupt normal file never replaces a good backup. Reads are bounded:
-// a file larger than any save could be is refused.
+// loaded, or written here), so a corrupt normal file never replaces a good backup; a file the game could
+// not use is moved aside under a dated name (KeepDamaged) before anything is written over it. Reads are
+// bounded: a file larger than any save could be is refused.
 //
 // Without a data folder (persistentDataPath empty: a scene built for tests that keep nothing) every file
 // reads as missing and every write fails with a log line.
@@ -23,6 +24,10 @@
 
 #include "engine/Component.h"
 
+namespace engine {
+class DateTime;
+}
+
 namespace game {
 
 class LocalDataManager : public engine::ComponentOf<LocalDataManager> {
@@ -30,7 +35,8 @@ public:
     static constexpr std::string_view NORMAL_SAVE_LOCATION = "playerInfo.dat";
     static constexpr std::string_view BACKUP_SAVE_LOCATION = "playerInfoBackup.dat";
     static constexpr std::string_view EMERGENCY_SAVE_LOCATION = "playerInfoEmergency.dat";
-    // No save comes near this; a larger file is not read.
+    // No save comes near this. The one size limit of a save: a larger file is not read, larger cloud bytes
+    // are not decoded, and the save inspector (`quarrex save dump`) refuses such a file too.
     static constexpr std::uintmax_t kMaxSaveFileBytes = 64u * 1024u * 1024u;
 
     // The data folder (scene value, set before the object wakes).
@@ -63,6 +69,14 @@ public:
     void RecoverEmergencyToNormalSave();
     // Deletes the emergency file when it exists.
     void RemoveEmergencyBackup();
+
+    // Moves a file the game could not use out of the way before anything is written over it: it stays
+    // beside the save under a dated name (the local time now), "playerInfo.dat.damaged-20240501-120000",
+    // with "-2", "-3" ... added when that name is taken, so an earlier kept file is never replaced. The
+    // kept file's path, or nothing when there is no such file or it could be neither moved nor copied
+    // (logged at error level).
+    std::optional<std::filesystem::path> KeepDamaged(const std::filesystem::path& path,
+                                                     const engine::DateTime& now);
 
     // The save manager tells which normal file holds a good save: the one it loaded. A file written here
     // counts as good from its write on.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
+#include <memory>
 #include <new>
 #include <string>
 #include <unordered_map>
@@ -41,12 +42,16 @@ enum RecordType : std::uint8_t {
 constexpr std::uint8_t kArrayRectangularOffset = 5;
 constexpr std::uint8_t kArraySingleOffset = 3;
 
-// Data the stream may make the reader build beyond what its own bytes describe (layouts repeated by
-// ClassWithId records, library names copied into every class that names them, the slots of object arrays,
-// which null runs fill a few bytes at a time), in bytes of memory: a fixed allowance plus a multiple of the
-// stream's size. A genuine save needs a small fraction of it (a new game's save, well under a kilobyte).
-constexpr std::size_t kExpansionBase = std::size_t{4} << 20;
-constexpr std::size_t kExpansionPerByte = 128;
+// What the reader builds from a stream, in bytes of memory, is held to an allowance: a fixed amount plus a
+// small multiple of the stream's size. Everything it keeps is counted before it is made: each object with
+// its bookkeeping, each text, each class member (also the layouts repeated by ClassWithId records), each
+// element of an array (a primitive element takes far more memory than its bytes in the stream) and each
+// reference to resolve. A genuine save, a few hundred kilobytes at most, fits in the fixed amount; a
+// stream built to blow up is refused before its memory is taken.
+constexpr std::size_t kAllowanceBase = std::size_t{16} << 20;
+constexpr std::size_t kAllowancePerByte = 16;
+// What one object costs besides its body: its arena slot and its entry in the id table.
+constexpr std::size_t kObjectBookkeeping = sizeof(std::unique_ptr<NrbfObject>) + 64;
 
 constexpr std::int32_t kMaxLengthPrefixBytes = 5;
 
@@ -90,9 +95,9 @@ std::size_t MinimumSize(NrbfPrimitiveType type) {
 }
 
 // The allowance for a stream of this size; the sum saturates instead of wrapping.
-std::size_t ExpansionAllowance(std::size_t streamSize) {
-    const std::size_t limit = (std::numeric_limits<std::size_t>::max() - kExpansionBase) / kExpansionPerByte;
-    return kExpansionBase + std::min(streamSize, limit) * kExpansionPerByte;
+std::size_t MemoryAllowance(std::size_t streamSize) {
+    const std::size_t limit = (std::numeric_limits<std::size_t>::max() - kAllowanceBase) / kAllowancePerByte;
+    return kAllowanceBase + std::min(streamSize, limit) * kAllowancePerByte;
 }
 
 // The byte count of a UTF-8 sequence from its first byte; 0 for a byte no sequence starts with.
@@ -117,7 +122,7 @@ std::string Hex(std::uint8_t value) {
 class StreamParser {
 public:
     explicit StreamParser(std::span<const std::uint8_t> bytes)
-        : bytes_(bytes), allowance_(ExpansionAllowance(bytes.size())) {}
+        : bytes_(bytes), allowance_(MemoryAllowance(bytes.size())) {}
 
     NrbfGraph Parse() {
         const std::int32_t rootId = ReadHeader();
@@ -242,6 +247,7 @@ private:
         if (length > Remaining()) {
             Fail("string at offset " + std::to_string(start) + " runs past the end of the stream");
         }
+        Spend(static_cast<std::size_t>(length));
         std::string text(reinterpret_cast<const char*>(bytes_.data() + pos_),
                          static_cast<std::size_t>(length));
         pos_ += static_cast<std::size_t>(length);
@@ -284,12 +290,26 @@ private:
         return value;
     }
 
-    // The allowance for data the stream expands into.
+    // Takes memory the reader is about to build from the allowance.
     void Spend(std::size_t amount) {
         if (amount > allowance_) {
-            Fail("stream expands into more data than its size allows at offset " + std::to_string(pos_));
+            FailAllowance();
         }
         allowance_ -= amount;
+    }
+    // `count` items of `size` bytes each, without the product wrapping.
+    void SpendEach(std::size_t count, std::size_t size) {
+        if (size != 0 && count > allowance_ / size) {
+            FailAllowance();
+        }
+        Spend(count * size);
+    }
+    [[noreturn]] void FailAllowance() const {
+        Fail("stream expands into more data than its size allows at offset " + std::to_string(pos_));
+    }
+    NrbfObject* AddObject(NrbfObject object) {
+        Spend(sizeof(NrbfObject) + kObjectBookkeeping);
+        return graph_.Add(std::move(object));
     }
 
     // Records.
@@ -338,7 +358,7 @@ private:
 
     NrbfObject* ReadString(std::size_t start) {
         const std::int32_t id = I32();
-        NrbfObject* object = graph_.Add(NrbfObject{NrbfStringObject{LengthPrefixedString()}});
+        NrbfObject* object = AddObject(NrbfObject{NrbfStringObject{LengthPrefixedString()}});
         Register(id, object, start);
         return object;
     }
@@ -418,6 +438,7 @@ private:
                 Fail("member count " + std::to_string(memberCount) + " at offset " + std::to_string(start) +
                      " runs past the end of the stream");
             }
+            SpendEach(static_cast<std::size_t>(memberCount), sizeof(NrbfMember) + sizeof(NrbfBinaryType));
             body.members.resize(static_cast<std::size_t>(memberCount));
             for (NrbfMember& member : body.members) {
                 member.name = LengthPrefixedString();
@@ -439,7 +460,7 @@ private:
                             member.type.libraryName.size();
             }
         }
-        NrbfObject* object = graph_.Add(NrbfObject{std::move(body)});
+        NrbfObject* object = AddObject(NrbfObject{std::move(body)});
         Register(id, object, start);
         NrbfClassObject& classObject = std::get<NrbfClassObject>(object->body);
         layouts_.emplace(id, Layout{&classObject, copyCost});
@@ -485,20 +506,21 @@ private:
             if (static_cast<std::size_t>(length) > Remaining() / MinimumSize(elementType.primitiveType)) {
                 Fail("array at offset " + std::to_string(start) + " runs past the end of the stream");
             }
+            SpendEach(static_cast<std::size_t>(length), sizeof(NrbfPrimitive));
             NrbfPrimitiveArray array;
             array.elementType = elementType.primitiveType;
             array.items.reserve(static_cast<std::size_t>(length));
             for (std::int32_t i = 0; i < length; ++i) {
                 array.items.push_back(Primitive(array.elementType));
             }
-            object = graph_.Add(NrbfObject{std::move(array)});
+            object = AddObject(NrbfObject{std::move(array)});
             Register(id, object, start);
         } else {
-            Spend(static_cast<std::size_t>(length) * sizeof(NrbfValue));
+            SpendEach(static_cast<std::size_t>(length), sizeof(NrbfValue));
             NrbfObjectArray array;
             array.elementType = std::move(elementType);
             array.items.resize(static_cast<std::size_t>(length));
-            object = graph_.Add(NrbfObject{std::move(array)});
+            object = AddObject(NrbfObject{std::move(array)});
             Register(id, object, start);
             ReadElements(std::get<NrbfObjectArray>(object->body), depth);
         }
@@ -557,6 +579,7 @@ private:
             case kObjectNull:
                 return;
             case kMemberReference:
+                Spend(sizeof(Fixup));
                 fixups_.push_back(Fixup{&slot, &type, I32(), start});
                 return;
             case kMemberPrimitiveTyped:

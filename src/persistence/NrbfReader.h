@@ -11,11 +11,13 @@
 // format's own reader requires.
 //
 // The bytes are outside input (a file, the cloud): every length and count is checked against the bytes
-// that are left before anything is allocated, inline records nest at most kMaxDepth levels, array
-// elements and the member layouts repeated by ClassWithId records are held to a budget proportional to the
-// stream's size, so a stream of n bytes costs O(n) time and memory. Duplicate ids, dangling references,
-// references to an object of the wrong kind, method-call records, unknown record types and a missing end
-// record are errors. Read never throws; a failure returns no graph and a short English error text.
+// that are left before anything is allocated, inline records nest at most kMaxDepth levels, and all the
+// memory the graph takes (objects, texts, class members, the layouts repeated by ClassWithId records,
+// every array element, references) is counted against an allowance of a fixed amount plus a small multiple
+// of the stream's size, so a stream of n bytes costs O(n) time and memory. Duplicate ids, dangling
+// references, references to an object of the wrong kind, method-call records, unknown record types and a
+// missing end record are errors. Read never throws; a failure returns no graph and a short English error
+// text.
 //
 // Objects met twice are one NrbfObject. Inline class records (the way value types such as enumeration
 // values are written) come back with valueType = true. References may form cycles (the format allows an

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
@@ -45,6 +46,7 @@ class LocalDataManager;
 class Missions;
 class Music;
 class Notifications;
+struct NrbfClassObject;
 class Pass;
 class Perks;
 class PlayCloudDataManager;
@@ -95,13 +97,18 @@ public:
     // logs "Saved"; a failed one logs the failure and leaves the timer, so no play time is lost or counted
     // twice.
     void Save(bool IsManualSave);
-    // True when the latest save that was attempted failed (its file was not written); false before any.
-    bool LastSaveFailed() const { return lastSaveFailed; }
+    // Whether the last save that was attempted (the game initialised, not a manual save skipped for its
+    // toast) failed to write the save file, and whether any save of this run did.
+    bool LastSaveFailed() const { return lastSaveFailed_; }
+    bool AnySaveFailed() const { return anySaveFailed_; }
     // The backup rule: cash above 1 and a level above 30 reached.
     bool ShouldSaveBackup() const;
 
     // The load chain: the normal save file, else the backup, else the emergency copy, else a new game.
-    // Runs the start-up sequence exactly once.
+    // Runs the start-up sequence exactly once. A file it could not use is kept aside under a dated name
+    // before anything can be written over it, and the player is told (log and notice). A file whose
+    // record lacks members that every save of its version holds yields to the next copy in the chain; it
+    // is loaded only when no complete copy is left.
     void Load();
     // The backup step of the chain (then the emergency copy, then a new game).
     void LoadBackupSave();
@@ -187,7 +194,10 @@ public:
     // ----------------------------------------------------------------------------------------------------
     // Decodes one save file's (or the cloud snapshot's) bytes. Logs "Reading save data"; empty bytes give
     // null at once. A stream that cannot be decoded, or whose root is not the save record, gives null and
-    // the log line "Error reading save data. " with the reason; no partly decoded record is returned.
+    // the log line "Error reading save data. " with the reason; no partly decoded record is returned. A
+    // value that is not a finite number (play time, cash, levels, any balance or statistic) comes back as
+    // 0 (cash: 199 for not-a-number, the cash cap for infinity), with a warning, so it reaches neither the
+    // game nor the comparisons with the backup and the cloud.
     std::unique_ptr<PlayerData> ReadData(std::span<const std::uint8_t> loadedData);
 
     // Cloud snapshot and platform sign-in
@@ -200,8 +210,8 @@ public:
     // True while the platform game services have a signed-in user.
     bool LoggedInPlatform() const;
     // The cloud check: signed in only. Sets "GooglePlayConnected" to 1, reads the snapshot and, when it
-    // holds bytes, decodes them (hostile input: undecodable bytes give no record) and starts the
-    // comparison, 2 s of game time later.
+    // holds bytes, decodes them (hostile input: undecodable bytes, or a record that lacks members its
+    // version always stores, give no record) and starts the comparison, 2 s of game time later.
     void CheckSaveFromCloud();
     // Settings panel: signed in, the sign-out confirmation; else Login.
     void ToggleLogin();
@@ -217,14 +227,42 @@ private:
     // Shows the save toast for 1 s.
     void ShowSaveText();
     engine::Routine HideAfter(engine::GameObject* toast);
-    // Reads one file's bytes, decodes and applies them; false when nothing usable came of it.
-    bool LoadFromBytes(const std::optional<std::vector<std::uint8_t>>& bytes);
+    // One decoded save: the record (null when the bytes could not be read), the members its writer's
+    // version always stores that the stream lacks (a damaged member name), and whether values had to be
+    // repaired.
+    struct DecodedSave {
+        std::unique_ptr<PlayerData> record;
+        std::vector<std::string> lackingMembers;
+        bool repaired = false;
+    };
+    DecodedSave DecodeSave(std::span<const std::uint8_t> loadedData);
+    // The members of the save record that a writer of this version always stores and the stream's record
+    // lacks. Members that older writers did not have are only asked of the versions that have them.
+    static std::vector<std::string> LackingMembers(const NrbfClassObject& stored, int version);
+    // Every number of the record that is not finite becomes 0 (cash: 199 for not-a-number, the cash cap for
+    // infinity), each with a warning; true when one did.
+    static bool RepairNonFinite(PlayerData& record);
+    // Reads one file of the load chain, decodes and applies it; false when nothing was loaded from it. A
+    // file that cannot be read, lacks members or fails to load is kept aside; a decoded record that only
+    // lacks members is kept as the last resort before a new game.
+    bool LoadFile(const std::filesystem::path& path, const std::optional<std::vector<std::uint8_t>>& bytes);
+    // Moves a file the load could not use out of the way, logs it and remembers it for the notice.
+    void KeepDamagedFile(const std::filesystem::path& path);
+    // The end of every load chain: a new game (or the last resort, a damaged record).
+    void LoadDamagedOrReset();
+    // Tells the player (log and notice) which damaged files were kept aside.
+    void ReportDamagedFiles();
+    std::vector<std::string> keptDamagedFiles_;
+    // The first decoded record that lacked members (shared: a component is copyable).
+    std::shared_ptr<PlayerData> damagedFallback_;
+    // Set when the load chain ended in a new game.
+    bool startedNewGame_ = false;
+    bool lastSaveFailed_ = false;
+    bool anySaveFailed_ = false;
     // The record's fields into their owners, with the migrations of its version (ApplyLoad's hand-back).
     void HandBack(const PlayerData& data);
     // The owners' fields into a new record (Save's copy).
     void CopyInto(PlayerData& data) const;
-    // Set by a failed save, cleared by a written one.
-    bool lastSaveFailed = false;
     // Set when a load's start-up sequence has begun: the chain never runs a second one.
     bool startUpBegun = false;
     // Runs when the backend login has answered, on success and on failure alike. The platform sign-in and

@@ -99,10 +99,16 @@ void SaveLoad::CheckSaveFromCloud() {
         if (saveLoad == nullptr || !bytes || bytes->empty()) {
             return;
         }
-        // The snapshot is outside input: only a record that decodes whole is compared.
-        std::unique_ptr<PlayerData> record = saveLoad->ReadData(std::span<const std::uint8_t>(*bytes));
+        // The snapshot is outside input: only a record that decodes whole, with every member its version
+        // stores, is compared.
+        DecodedSave decoded = saveLoad->DecodeSave(std::span<const std::uint8_t>(*bytes));
+        if (decoded.record != nullptr && !decoded.lackingMembers.empty()) {
+            engine::Log::Warning("The cloud save lacks " + std::to_string(decoded.lackingMembers.size()) +
+                                 " members that every save of its version holds; it is not offered");
+            decoded.record.reset();
+        }
         saveLoad->StartRoutine(
-            saveLoad->CheckIfShouldUseCloudOrLocalSave(std::move(record), std::move(*bytes)));
+            saveLoad->CheckIfShouldUseCloudOrLocalSave(std::move(decoded.record), std::move(*bytes)));
     });
 }
 

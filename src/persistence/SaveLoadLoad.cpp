@@ -1,6 +1,8 @@
 // SaveLoad: the load chain and the hand-back of a decoded record to its owners, with the migrations of
-// older writers' versions. A record is checked whole on a copy before any owner sees a value of it: values
-// that index arrays or drive loops are brought into range there, each with a warning.
+// older writers' versions. A save file the chain cannot use is kept aside before anything can replace it;
+// a record that lacks members its version always stores gives way to the next copy. A record is checked whole
+// on a copy before any owner sees a value of it: values that index arrays or drive loops are brought into
+// range there, each with a warning.
 
 #include <algorithm>
 #include <array>
@@ -34,6 +36,7 @@
 #include "online/BackendMisc.h"
 #include "online/TournamentManager.h"
 #include "persistence/LocalDataManager.h"
+#include "persistence/NrbfGraph.h"
 #include "persistence/PlayerData.h"
 #include "persistence/SaveLoad.h"
 #include "playfield/BallData.h"
@@ -47,6 +50,7 @@
 #include "services/Notifications.h"
 #include "services/SkillPointsStore.h"
 #include "ui/Email.h"
+#include "ui/InGameNotifications.h"
 #include "ui/Music.h"
 #include "ui/Sounds.h"
 #include "ui/UIManager.h"
@@ -71,6 +75,64 @@ constexpr int kCardMasteryVersion = 362;
 constexpr int kSkinsVersion = 365;
 constexpr int kTicketsVersion = 365;
 
+// The members that not every writer stored, with the first writer version that stores each; every other
+// member is in the saves of every version.
+struct MemberSince {
+    std::string_view member;
+    int version;
+};
+constexpr auto kLaterMembers = std::to_array<MemberSince>({
+    {"skillPoints", kSkillsVersion},
+    {"SkillPointsDouble", kSkillsVersion},
+    {"cashEarnedFromInterestThisWorld", kInterestVersion},
+    {"cashEarnedFromInterestTotal", kInterestVersion},
+    {"levelsPerSecArray", kLevelsPerSecArrayVersion},
+    {"ballPrestigeInt", kBallPrestigeVersion},
+    {"cardMasteryLevel", kCardMasteryVersion},
+    {"buyMultiplier", kBuyMultiplierVersion},
+    {"uiAnimationActive", kEffectSwitchesVersion},
+    {"particleEffectsActive", kEffectSwitchesVersion},
+    {"trailEffectsActive", kEffectSwitchesVersion},
+    {"splashVisualsActive", kEffectSwitchesVersion},
+    {"BrickHitAnimationActive", kEffectSwitchesVersion},
+    {"SkillsEffectsActive", kEffectSwitchesVersion},
+    {"cameraCutOut", kEffectSwitchesVersion},
+    {"LightningChainEffectsActive", kEffectSwitchesVersion},
+    {"EnrageLevelEffectActive", kEffectSwitchesVersion},
+    {"ScatterBallLimit", kEffectSwitchesVersion},
+    {"ShowWarningDisableEffects", kEffectSwitchesVersion},
+    {"deviceIdentifier", kDeviceIdentifierVersion},
+    {"purchasedSkills", kSkillsVersion},
+    {"MissionsCompleteThisWeek", kMissionsVersion},
+    {"SkillpointsRewardsColected", kMissionsVersion},
+    {"LastLoguin", kMissionsVersion},
+    {"MissionsInPanel", kMissionsVersion},
+    {"NextResetDate", kMissionsVersion},
+    {"TimeMissionsOfWeek", kMissionsVersion},
+    {"UnlockMissionsOfWeek", kMissionsVersion},
+    {"ReceivedMissions", kMissionsVersion},
+    {"GemsEarnedFromMissions", kMissionsVersion},
+    {"SkillpointsEarnedFromMissions", kMissionsVersion},
+    {"AchievementsList", kAchievementsVersion},
+    {"GemsEarnedFromAchievements", kAchievementsVersion},
+    {"BallsSelectedSkin", kSkinsVersion},
+    {"BasicBallSkillsUnlocked", kSkinsVersion},
+    {"SplashBallSkillsUnlocked", kSkinsVersion},
+    {"SniperBallSkillsUnlocked", kSkinsVersion},
+    {"PoisonBallSkillsUnlocked", kSkinsVersion},
+    {"DemoBallSkillsUnlocked", kSkinsVersion},
+    {"ScatterBallSkillsUnlocked", kSkinsVersion},
+    {"CashBallSkillsUnlocked", kSkinsVersion},
+    {"PierceBallSkillsUnlocked", kSkinsVersion},
+    {"SwordBallSkillsUnlocked", kSkinsVersion},
+    {"FireBallSkillsUnlocked", kSkinsVersion},
+    {"LightningBallSkillsUnlocked", kSkinsVersion},
+    {"ProportionalBallSkillsUnlocked", kSkinsVersion},
+    {"QuantityValue", kTicketsVersion},
+    {"ActiveDuration", kTicketsVersion},
+    {"TicketsPanelUnlock", kTicketsVersion},
+});
+
 // The record's skin flags, one array per ball kind in kind order.
 constexpr std::array<std::optional<std::vector<bool>> PlayerData::*, SelectBallsSkin::kKinds>
     kSkinFlagMembers{&PlayerData::BasicBallSkillsUnlocked,     &PlayerData::SplashBallSkillsUnlocked,
@@ -92,6 +154,38 @@ constexpr int kStageTimeSlots = 3;
 // The power map's lowest level and a ball kind's lowest power level.
 constexpr double kMinPowerMapLevel = 2.0;
 constexpr double kMinBallsPowerLevel = 1.0;
+
+// The no-shields ticket's entry of ActiveDuration: older writers stored its time left in seconds, which
+// shows as more than a ticket's 30 minutes.
+constexpr std::size_t kNoShieldsTicket = 3;
+constexpr float kTicketMinutes = 30.0f;
+constexpr float kSecondsPerMinute = 60.0f;
+
+// How many lacking members the warning about a damaged record names.
+constexpr std::size_t kLackingMembersNamed = 8;
+
+// The names of the record's members in stream order.
+class MemberNames {
+public:
+    template <class T>
+    void Value(std::string_view name, const T&) {
+        names.push_back(name);
+    }
+    template <class T>
+    void Array(std::string_view name, const T&) {
+        names.push_back(name);
+    }
+    template <class T>
+    void List(std::string_view name, const T&) {
+        names.push_back(name);
+    }
+    template <class T>
+    void Record(std::string_view name, const T&) {
+        names.push_back(name);
+    }
+
+    std::vector<std::string_view> names;
+};
 
 void OutOfRange(std::string_view field, const std::string& value, const std::string& replacement) {
     engine::Log::Warning("The save holds " + std::string(field) + " = " + value +
@@ -182,7 +276,8 @@ private:
 };
 
 // Brings every value that indexes an array or drives a loop into the range the owners can take.
-void CheckRecord(PlayerData& record, int ballPoolSize) {
+void CheckRecord(PlayerData& record, int ballPoolSize, bool (*repairNonFinite)(PlayerData&)) {
+    repairNonFinite(record);
     ArraySizes expected;
     const PlayerData fresh;
     PlayerData::VisitMembers(fresh, expected);
@@ -281,37 +376,47 @@ void HandFreshArray(const std::optional<std::vector<T>>& record, Owner& owner) {
 
 }  // namespace
 
+std::vector<std::string> SaveLoad::LackingMembers(const NrbfClassObject& stored, int version) {
+    MemberNames all;
+    const PlayerData fresh;
+    PlayerData::VisitMembers(fresh, all);
+    std::vector<std::string> lacking;
+    for (std::string_view name : all.names) {
+        const auto later = std::find_if(kLaterMembers.begin(), kLaterMembers.end(),
+                                        [name](const MemberSince& since) { return since.member == name; });
+        const bool written = later == kLaterMembers.end() || version >= later->version;
+        if (written && stored.Find(name) == nullptr) {
+            lacking.emplace_back(name);
+        }
+    }
+    return lacking;
+}
+
 void SaveLoad::Load() {
     engine::Log::Info("Starting loading save file");
+    keptDamagedFiles_.clear();
+    damagedFallback_.reset();
     if (localDataManager->SaveExists()) {
-        if (LoadFromBytes(localDataManager->Load())) {
-            localDataManager->MarkNormalSaveGood();
-            return;
+        if (!LoadFile(localDataManager->normalPath, localDataManager->Load()) && !startUpBegun) {
+            LoadBackupSave();
         }
-        if (startUpBegun) {
-            return;
-        }
-        LoadBackupSave();
-        return;
-    }
-    if (localDataManager->BackupExists()) {
+    } else if (localDataManager->BackupExists()) {
         engine::Log::Info("------------- BACKUP EXIST!");
         LoadBackupSave();
-        return;
-    }
-    if (localDataManager->EmergencyExists()) {
+    } else if (localDataManager->EmergencyExists()) {
         LoadEmergencySave();
-        return;
+    } else {
+        engine::Log::Info("------------- BACKUP NOT EXIST! RESET!");
+        Reset();
     }
-    engine::Log::Info("------------- BACKUP NOT EXIST! RESET!");
-    Reset();
+    ReportDamagedFiles();
 }
 
 void SaveLoad::LoadBackupSave() {
     if (localDataManager->BackupExists()) {
         engine::Log::Info("Loading backup local save");
         loadingBackupBool = true;
-        if (LoadFromBytes(localDataManager->LoadBackup()) || startUpBegun) {
+        if (LoadFile(localDataManager->backupPath, localDataManager->LoadBackup()) || startUpBegun) {
             return;
         }
     } else {
@@ -323,19 +428,89 @@ void SaveLoad::LoadBackupSave() {
 void SaveLoad::LoadEmergencySave() {
     if (localDataManager->EmergencyExists()) {
         engine::Log::Info("Loading emergency local save");
-        if (LoadFromBytes(localDataManager->LoadEmergency()) || startUpBegun) {
+        if (LoadFile(localDataManager->emergencyPath, localDataManager->LoadEmergency()) || startUpBegun) {
             return;
         }
+    }
+    LoadDamagedOrReset();
+}
+
+void SaveLoad::LoadDamagedOrReset() {
+    startedNewGame_ = damagedFallback_ == nullptr;
+    if (damagedFallback_) {
+        // No complete save is left: the damaged record still holds more of the game than a new one.
+        engine::Log::Warning("No complete save file is left; loading the damaged one");
+        const std::shared_ptr<PlayerData> damaged = std::move(damagedFallback_);
+        if (ApplyLoad(damaged.get()) || startUpBegun) {
+            return;
+        }
+        startedNewGame_ = true;
     }
     Reset();
 }
 
-bool SaveLoad::LoadFromBytes(const std::optional<std::vector<std::uint8_t>>& bytes) {
-    std::unique_ptr<PlayerData> record;
+bool SaveLoad::LoadFile(const std::filesystem::path& path,
+                        const std::optional<std::vector<std::uint8_t>>& bytes) {
+    DecodedSave decoded;
     if (bytes) {
-        record = ReadData(*bytes);
+        decoded = DecodeSave(*bytes);
     }
-    return ApplyLoad(record.get());
+    if (decoded.record != nullptr && !decoded.lackingMembers.empty()) {
+        std::string members;
+        const std::size_t named = std::min(decoded.lackingMembers.size(), kLackingMembersNamed);
+        for (std::size_t i = 0; i < named; ++i) {
+            members += (members.empty() ? "" : ", ") + decoded.lackingMembers[i];
+        }
+        if (named < decoded.lackingMembers.size()) {
+            members += " and " + std::to_string(decoded.lackingMembers.size() - named) + " more members";
+        }
+        engine::Log::Warning("The save file " + path.filename().string() + " lacks " + members +
+                             ", which every save of its version holds; it is treated as damaged");
+        localDataManager->CreateEmergencyBackup();
+        KeepDamagedFile(path);
+        if (!damagedFallback_) {
+            damagedFallback_ = std::move(decoded.record);
+        }
+        return false;
+    }
+    if (!ApplyLoad(decoded.record.get())) {
+        KeepDamagedFile(path);
+        return false;
+    }
+    // A file whose values had to be repaired is never copied over the backup: the next save replaces it.
+    if (path == localDataManager->normalPath && !decoded.repaired) {
+        localDataManager->MarkNormalSaveGood();
+    }
+    return true;
+}
+
+void SaveLoad::KeepDamagedFile(const std::filesystem::path& path) {
+    const std::optional<std::filesystem::path> kept =
+        localDataManager->KeepDamaged(path, GetEngine().GetClock().Now());
+    if (!kept) {
+        return;
+    }
+    engine::Log::Warning("The save file " + path.filename().string() +
+                         " could not be loaded; it was kept as " + kept->filename().string());
+    keptDamagedFiles_.push_back(kept->filename().string());
+}
+
+void SaveLoad::ReportDamagedFiles() {
+    if (keptDamagedFiles_.empty()) {
+        return;
+    }
+    std::string names;
+    for (const std::string& name : keptDamagedFiles_) {
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    const std::string notice =
+        startedNewGame_
+            ? "Your save could not be read. It was kept as " + names + "; a new game has started."
+            : "A damaged save file was kept as " + names + "; your game was loaded from the best copy left.";
+    engine::Log::Warning(notice);
+    if (InGameNotifications* notifications = InGameNotifications::Instance()) {
+        notifications->OpenUnlockNotification(notice);
+    }
 }
 
 bool SaveLoad::ApplyLoad(const PlayerData* data) {
@@ -347,7 +522,7 @@ bool SaveLoad::ApplyLoad(const PlayerData* data) {
     }
     try {
         PlayerData checked = *data;
-        CheckRecord(checked, static_cast<int>(main->ballObject.size()));
+        CheckRecord(checked, static_cast<int>(main->ballObject.size()), &SaveLoad::RepairNonFinite);
         HandBack(checked);
         engine::Log::Info("Loaded");
 
@@ -673,12 +848,14 @@ void SaveLoad::HandBack(const PlayerData& data) {
             } else {
                 skins->BallsSelectedSkin.fill(0);
             }
-            // The default skin of every kind is always owned; a missing array owns nothing more.
+            // The default skin of every kind is always owned; a missing array owns nothing more, and skins
+            // past the end of a shorter stored array keep what the owner had.
             for (std::size_t kind = 0; kind < kSkinFlagMembers.size(); ++kind) {
                 const std::optional<std::vector<bool>>& stored = data.*kSkinFlagMembers[kind];
                 SelectBallsSkin::SkinFlags& owned = skins->GetBallSkinsUnlocked(static_cast<int>(kind));
-                for (std::size_t skin = 1; skin < owned.size(); ++skin) {
-                    owned[skin] = stored && skin < stored->size() && (*stored)[skin];
+                const std::size_t count = stored ? std::min(owned.size(), stored->size()) : owned.size();
+                for (std::size_t skin = 1; skin < count; ++skin) {
+                    owned[skin] = stored && (*stored)[skin];
                 }
                 owned[0] = true;
             }
@@ -689,9 +866,15 @@ void SaveLoad::HandBack(const PlayerData& data) {
     if (v >= kTicketsVersion) {
         tickets->TicketsPanelUnlock = data.TicketsPanelUnlock;
         HandArray(data.QuantityValue, tickets->QuantityValue);
-        // Entry 3, the minutes left of the ticket that stops shield bricks, comes back like the others:
-        // before a load the manager holds its scene values, all 0, so there is no earlier value to keep.
         HandArray(data.ActiveDuration, tickets->ActiveDuration);
+        // The no-shields ticket's time left: more than a ticket's 30 minutes is seconds from older saves,
+        // turned into whole minutes (rounded half to even).
+        if (data.ActiveDuration && data.ActiveDuration->size() > kNoShieldsTicket &&
+            (*data.ActiveDuration)[kNoShieldsTicket] > kTicketMinutes &&
+            kNoShieldsTicket < tickets->ActiveDuration.size()) {
+            tickets->ActiveDuration[kNoShieldsTicket] =
+                std::nearbyint((*data.ActiveDuration)[kNoShieldsTicket] / kSecondsPerMinute);
+        }
     }
 
     pass->CurrentEventName = data.CurrentEventName;

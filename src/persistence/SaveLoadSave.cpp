@@ -78,6 +78,10 @@ void SaveLoad::Save(bool IsManualSave) {
     if (IsManualSave && (Showing(SaveText_Object) || Showing(SaveInCloudText_Object))) {
         return;
     }
+    // A failure until the save file holds the new save.
+    const bool failedBefore = anySaveFailed_;
+    lastSaveFailed_ = true;
+    anySaveFailed_ = true;
     try {
         saveSuccessfullBool = false;
         // Play time is advanced only once the file holds it: a failed save leaves the timer running, and the
@@ -91,24 +95,23 @@ void SaveLoad::Save(bool IsManualSave) {
 
         if (localDataManager == nullptr || !localDataManager->Save(bytes, ShouldSaveBackup())) {
             engine::Log::Info("Save Error! The save file was not written.");
-            lastSaveFailed = true;
             return;
         }
         main->playTime = playTimeAfterSave;
+        lastSaveFailed_ = false;
+        anySaveFailed_ = failedBefore;
         if (playCloudDataManager != nullptr) {
             // The cloud commit keeps its own copy of the bytes.
             playCloudDataManager->SaveToCloud(bytes, timeSinceLastSave, IsManualSave);
         }
         timeSinceLastSave = 0.0f;
         saveSuccessfullBool = true;
-        lastSaveFailed = false;
         engine::Log::Info("Saved");
         if (IsManualSave) {
             ShowSaveText();
         }
     } catch (const std::exception& error) {
         engine::Log::Info(std::string("Save Error! ") + error.what());
-        lastSaveFailed = true;
     }
 }
 

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "app/GameApp.h"
 #include "engine/FileSystem.h"
+#include "persistence/LocalDataManager.h"
 #include "support/TempDataFolder.h"
 
 namespace game {
@@ -88,6 +90,14 @@ TEST(CommandLineOptionsTest, SaveDumpPrintsTheFileAsJsonOrSaysWhyNot) {
     EXPECT_EQ(cutErr.str(), "cannot read save file " + path.string() +
                                 ": stream ends without its end record at offset " +
                                 std::to_string(cut.size()) + "\n");
+
+    // A file larger than any save is refused before it is read, with the game's own limit.
+    std::filesystem::resize_file(path, LocalDataManager::kMaxSaveFileBytes + 1);
+    std::ostringstream hugeOut;
+    std::ostringstream hugeErr;
+    EXPECT_EQ(GameApp::DumpSave(path, hugeOut, hugeErr), 1);
+    EXPECT_EQ(hugeErr.str(),
+              "cannot read save file " + path.string() + ": the file is larger than any save\n");
 
     std::ostringstream missingOut;
     std::ostringstream missingErr;

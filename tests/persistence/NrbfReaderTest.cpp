@@ -3,12 +3,65 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <bit>
+#include <cstdlib>
+#include <new>
 #include <random>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The memory this test binary holds, for the reader's memory bound: every allocation carries its size in
+// a small header, so the live total and its peak are known.
+namespace {
+std::atomic<std::size_t> gLiveBytes{0};
+std::atomic<std::size_t> gPeakBytes{0};
+constexpr std::size_t kMeterHeader = alignof(std::max_align_t);
+
+void* MeteredAllocate(std::size_t size) {
+    void* block = std::malloc(size + kMeterHeader);
+    if (block == nullptr) {
+        throw std::bad_alloc();
+    }
+    *static_cast<std::size_t*>(block) = size;
+    const std::size_t live = gLiveBytes.fetch_add(size) + size;
+    std::size_t peak = gPeakBytes.load();
+    while (live > peak && !gPeakBytes.compare_exchange_weak(peak, live)) {
+    }
+    return static_cast<char*>(block) + kMeterHeader;
+}
+
+void MeteredFree(void* pointer) noexcept {
+    if (pointer == nullptr) {
+        return;
+    }
+    void* block = static_cast<char*>(pointer) - kMeterHeader;
+    gLiveBytes.fetch_sub(*static_cast<std::size_t*>(block));
+    std::free(block);
+}
+}  // namespace
+
+void* operator new(std::size_t size) {
+    return MeteredAllocate(size);
+}
+void* operator new[](std::size_t size) {
+    return MeteredAllocate(size);
+}
+void operator delete(void* pointer) noexcept {
+    MeteredFree(pointer);
+}
+void operator delete[](void* pointer) noexcept {
+    MeteredFree(pointer);
+}
+void operator delete(void* pointer, std::size_t) noexcept {
+    MeteredFree(pointer);
+}
+void operator delete[](void* pointer, std::size_t) noexcept {
+    MeteredFree(pointer);
+}
 
 namespace game {
 namespace {
@@ -528,6 +581,75 @@ TEST(NrbfReaderTest, RandomCorruptionGivesAGraphOrAnError) {
     // Some mutations only change values (a flipped bit in a number), so both outcomes occur.
     EXPECT_GT(accepted, 0);
     EXPECT_LT(accepted, 4000);
+}
+
+// Streams of about 8 MB built to make the reader hold far more than their size: a long bool array (each
+// element a full primitive value in memory), a class with very many one-letter members, very many tiny
+// strings, an object array of references. Whether or not the stream is accepted, the reader's memory at
+// its peak stays within a small multiple of the stream's size.
+TEST(NrbfReaderTest, MemoryStaysWithinASmallMultipleOfTheStream) {
+    constexpr std::size_t kStreamBytes = std::size_t{8} << 20;
+    const auto withRoot = [] {
+        StreamBuilder b;
+        b.Header(1).Library(2, kLib);
+        return b;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    };
+    std::vector<Case> cases;
+    {
+        StreamBuilder b = withRoot();
+        b.U8(0x0F).I32(1).I32(static_cast<std::int32_t>(kStreamBytes)).U8(1);
+        b.bytes.resize(b.bytes.size() + kStreamBytes, 1);
+        cases.push_back({"bool array", std::move(b.End().bytes)});
+    }
+    {
+        constexpr std::int32_t kMembers = static_cast<std::int32_t>(kStreamBytes / 5);
+        StreamBuilder b = withRoot();
+        b.U8(0x05).I32(1).Text("Wide").I32(kMembers);
+        for (std::int32_t i = 0; i < kMembers; ++i) {
+            b.Text(std::string(1, static_cast<char>('a' + i % 26)));
+        }
+        for (std::int32_t i = 0; i < kMembers; ++i) {
+            b.U8(0);
+        }
+        for (std::int32_t i = 0; i < kMembers; ++i) {
+            b.U8(1);
+        }
+        b.I32(2);
+        for (std::int32_t i = 0; i < kMembers; ++i) {
+            b.U8(1);
+        }
+        cases.push_back({"many members", std::move(b.End().bytes)});
+    }
+    {
+        StreamBuilder b = withRoot();
+        for (std::int32_t id = 1; b.bytes.size() < kStreamBytes; ++id) {
+            b.String(id == 2 ? -2 : id, "");
+        }
+        cases.push_back({"many strings", std::move(b.End().bytes)});
+    }
+    {
+        constexpr std::int32_t kReferences = static_cast<std::int32_t>(kStreamBytes / 5);
+        StreamBuilder b = withRoot();
+        b.String(3, "s").U8(0x11).I32(1).I32(kReferences);
+        for (std::int32_t i = 0; i < kReferences; ++i) {
+            b.Reference(3);
+        }
+        cases.push_back({"many references", std::move(b.End().bytes)});
+    }
+
+    for (const Case& row : cases) {
+        const std::size_t before = gLiveBytes.load();
+        gPeakBytes.store(before);
+        const NrbfReadResult result = NrbfReader::Read(row.bytes);
+        const std::size_t used = gPeakBytes.load() - before;
+        EXPECT_LE(used, (std::size_t{32} << 20) + 24 * row.bytes.size())
+            << row.name << ": " << used << " bytes for a stream of " << row.bytes.size()
+            << (result.graph ? " (accepted)" : " (refused: " + result.error + ")");
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "core/Main.h"
 #include "engine/FileSystem.h"
 #include "engine/LogCapture.h"
+#include "engine/Ref.h"
 #include "engine/Settings.h"
 #include "persistence/LocalDataManager.h"
 #include "persistence/PlayCloudDataManager.h"
@@ -232,8 +235,15 @@ TEST_F(SaveLoadCloudTest, UnusableSnapshotsLeaveTheGameUntouched) {
     for (std::size_t i = 20; i < corrupt.size(); i += 7) {
         corrupt[i] = static_cast<std::uint8_t>(corrupt[i] ^ 0x5A);
     }
+    // A member name damaged: the record decodes, but lacks a member every save holds.
+    Bytes renamed = CloudRecord(5000.0, 90.0);
+    const Bytes cashName{4, 'c', 'a', 's', 'h'};
+    const auto cash = std::search(renamed.begin(), renamed.end(), cashName.begin(), cashName.end());
+    ASSERT_NE(cash, renamed.end());
+    *(cash + 2) = 'b';
     const std::vector<Case> cases = {
         {"never written", std::nullopt, false},
+        {"a member name damaged", renamed, true},
         {"empty", Bytes{}, false},
         {"not a save", Bytes{'h', 'e', 'l', 'l', 'o'}, true},
         {"truncated", truncated, true},
@@ -261,6 +271,31 @@ TEST_F(SaveLoadCloudTest, UnusableSnapshotsLeaveTheGameUntouched) {
     }
 }
 
+// Numbers that are not finite are repaired as the snapshot is decoded: an infinite play time does not make
+// the snapshot look further on, and nothing of it is offered or written.
+TEST_F(SaveLoadCloudTest, ANonFiniteSnapshotIsRepairedBeforeItIsCompared) {
+    StartSignedOut();
+    SignInStandIn();
+    PlayerData record;
+    record.playTime = std::numeric_limits<double>::infinity();
+    record.highestLevelEver = 120.0;
+    record.cash = std::numeric_limits<double>::quiet_NaN();
+    record.PrestigeCurrencyDouble = -std::numeric_limits<double>::infinity();
+    StoreSnapshot(PlayerDataCodec::Encode(record), 5000.0);
+    SetProgress(1000.0, 50.0);
+    engine::LogCapture log;
+    saveLoad->CheckSaveFromCloud();
+    RunFrames(3 * kFramesPerSecond);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, kCompared));
+    EXPECT_FALSE(log.Contains(LogLevel::Info, kAsked));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "cloud data playtime: 0"));
+    for (const char* field : {"playTime", "cash", "PrestigeCurrencyDouble"}) {
+        EXPECT_EQ(log.CountContaining(LogLevel::Warning, "The save holds " + std::string(field) + " = "), 1)
+            << field;
+    }
+    EXPECT_FALSE(files->SaveExists());
+}
+
 TEST_F(SaveLoadCloudTest, SignedOutCheckDoesNothing) {
     StartSignedOut();
     engine::LogCapture log;
@@ -281,7 +316,8 @@ TEST_F(SaveLoadCloudTest, AcceptingWritesTheCloudBytesAsTheSaveAndReloads) {
     RunFrames(3 * kFramesPerSecond);
     ASSERT_TRUE(log.Contains(LogLevel::Info, kAsked));
 
-    SaveLoad* before = saveLoad;
+    // Held as a handle that knows when its target is gone: a new manager may take the old one's address.
+    const engine::Ref<SaveLoad> before(saveLoad);
     saveLoad->uIManager->CloudSaveConfirmYes();
     // Until the reload, no save of the running game may replace the restored file.
     EXPECT_FALSE(saveLoad->gameInitialized);
@@ -290,7 +326,8 @@ TEST_F(SaveLoadCloudTest, AcceptingWritesTheCloudBytesAsTheSaveAndReloads) {
     ASSERT_TRUE(written);
     EXPECT_EQ(*written, cloudBytes);
     RunFrames(1);
-    EXPECT_NE(SaveLoad::Instance(), before) << "the scene was not reloaded";
+    EXPECT_FALSE(before.IsAlive()) << "the scene was not reloaded";
+    EXPECT_NE(SaveLoad::Instance(), nullptr);
 }
 
 TEST_F(SaveLoadCloudTest, ManualSaveShowsTheCloudToastOnlyWhenSignedIn) {

@@ -1,17 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Main.h"
 #include "engine/DateTime.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
 #include "engine/Time.h"
 #include "persistence/LocalDataManager.h"
 #include "persistence/SaveLoad.h"
 #include "persistence/SavedGameFixture.h"
 #include "support/TempDataFolder.h"
+#include "ui/InGameNotifications.h"
 
 namespace game {
 namespace {
@@ -118,6 +126,188 @@ TEST_F(SaveLoadFilesTest, AFailedLoadKeepsTheBackupAsTheEmergencyCopyOnce) {
     Store(kBackup, Stored::Good, 2500.0);
     Manager().localDataManager->CreateEmergencyBackup();
     EXPECT_EQ(FileBytes(kEmergency), emergency) << "an existing emergency copy is never replaced";
+}
+
+// Damaged save files, through the real load chain. A file the game could not use is kept beside the save
+// under a dated name before anything is written over it (and the player is told); a record that lacks
+// members its version always stores prefers the backup; numbers that are not finite are repaired as they
+// enter and the file that held them never becomes the backup; a huge array is refused without building it.
+namespace damaged {
+
+constexpr std::string_view kKept = "playerInfo.dat.damaged-20240501-120000";
+
+using Bytes = std::vector<std::uint8_t>;
+
+PlayerData Stored(double cash, int version = SaveLoad::VERSION_NUMBER) {
+    PlayerData record = testsupport::SavedGameFixture::Record(cash, version);
+    record.gems = 7;
+    return record;
+}
+
+// The stream with one member name changed to another of the same length.
+Bytes Renamed(const PlayerData& record, std::string_view from, std::string_view to) {
+    Bytes bytes = PlayerDataCodec::Encode(record);
+    Bytes pattern{static_cast<std::uint8_t>(from.size())};
+    pattern.insert(pattern.end(), from.begin(), from.end());
+    const auto at = std::search(bytes.begin(), bytes.end(), pattern.begin(), pattern.end());
+    EXPECT_NE(at, bytes.end()) << from;
+    std::copy(to.begin(), to.end(), at + 1);
+    return bytes;
+}
+
+Bytes CutShort(const PlayerData& record) {
+    Bytes bytes = PlayerDataCodec::Encode(record);
+    bytes.resize(bytes.size() / 2);
+    return bytes;
+}
+
+// A complete save whose first 20-entry bool array holds 60 million entries instead (a 60 MB file).
+Bytes HugeArray(const PlayerData& record) {
+    constexpr std::int32_t kEntries = 60'000'000;
+    Bytes bytes = PlayerDataCodec::Encode(record);
+    const Bytes lengthAndType{20, 0, 0, 0, 1};
+    auto at = bytes.begin();
+    while (true) {
+        at = std::search(at + 1, bytes.end(), lengthAndType.begin(), lengthAndType.end());
+        if (at == bytes.end() || *(at - 5) == 0x0F) {
+            break;
+        }
+    }
+    EXPECT_NE(at, bytes.end());
+    const std::size_t offset = static_cast<std::size_t>(at - bytes.begin());
+    for (int i = 0; i < 4; ++i) {
+        bytes[offset + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(kEntries >> (8 * i));
+    }
+    bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(offset + 5), kEntries - 20, std::uint8_t{0});
+    return bytes;
+}
+
+struct Case {
+    std::string name;
+    std::function<Bytes()> normal;
+    bool goodBackup;                   // a backup with cash 2000
+    std::optional<double> loadedCash;  // none: a new game
+    bool keptAside;
+};
+
+}  // namespace damaged
+
+class DamagedSaveTest : public SaveLoadFilesTest, public ::testing::WithParamInterface<damaged::Case> {
+protected:
+    // Starts the game with a label wired to the notice window, as the scene's would be.
+    void StartWithNoticeLabel() {
+        game_.reset();
+        game_.emplace(folder_.Path());
+        notice_ = &game_->Engine().GetScene().CreateObject("NoticeText").AddComponent<engine::Text>();
+        InGameNotifications::Instance()->UnlockPrerequisites_Text = notice_;
+        game_->RunFrames(1);
+    }
+    engine::Text* notice_ = nullptr;
+};
+
+TEST_P(DamagedSaveTest, NothingThePlayerHadIsLost) {
+    const damaged::Case& c = GetParam();
+    const damaged::Bytes normal = c.normal();
+    WriteFile(kNormal, normal);
+    if (c.goodBackup) {
+        WriteRecord(kBackup, damaged::Stored(2000.0));
+    }
+    const damaged::Bytes backup = FileBytes(kBackup);
+    StartWithNoticeLabel();
+    ASSERT_TRUE(Manager().gameInitialized);
+
+    if (c.loadedCash) {
+        EXPECT_FALSE(NewGameStarted());
+        EXPECT_EQ(GetMain().cash, *c.loadedCash);
+    } else {
+        EXPECT_TRUE(NewGameStarted());
+    }
+    EXPECT_TRUE(std::isfinite(GetMain().playTime));
+    EXPECT_TRUE(std::isfinite(GetMain().currentLevel));
+    EXPECT_TRUE(std::isfinite(GetMain().SkillPointsDouble));
+
+    EXPECT_EQ(FileExists(damaged::kKept), c.keptAside);
+    if (c.keptAside) {
+        EXPECT_EQ(FileBytes(damaged::kKept), normal) << "the damaged file is kept as it was";
+        EXPECT_EQ(log_.CountContaining(LogLevel::Warning, "it was kept as " + std::string(damaged::kKept)),
+                  1);
+        EXPECT_NE(notice_->text.find(damaged::kKept), std::string::npos) << notice_->text;
+    } else {
+        EXPECT_EQ(notice_->text, "");
+    }
+
+    // The first save copies no damaged or repaired file over the backup; no save touches the kept file.
+    Manager().Save(false);
+    EXPECT_FALSE(Manager().LastSaveFailed());
+    if (c.goodBackup) {
+        EXPECT_EQ(FileBytes(kBackup), backup);
+    }
+    Manager().Save(false);
+    if (c.keptAside) {
+        EXPECT_EQ(FileBytes(damaged::kKept), normal);
+    }
+    EXPECT_NE(FileBytes(kBackup), normal);
+    for (std::string_view name : {kNormal, kBackup}) {
+        if (const std::unique_ptr<PlayerData> written = Manager().ReadData(FileBytes(name))) {
+            EXPECT_TRUE(std::isfinite(written->playTime)) << name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedSaveTest,
+    ::testing::Values(
+        damaged::Case{"UnreadableSaveNoBackup", [] { return damaged::CutShort(damaged::Stored(1000.0)); },
+                      false, std::nullopt, true},
+        damaged::Case{"RenamedMemberGoodBackup",
+                      [] { return damaged::Renamed(damaged::Stored(1000.0), "cash", "cbsh"); }, true, 2000.0,
+                      true},
+        damaged::Case{
+            "RenamedBallCountsNoBackupLoadsWhatIsLeft",
+            [] { return damaged::Renamed(damaged::Stored(1000.0), "ballTypeCount", "ballTypeCounx"); }, false,
+            1000.0, true},
+        damaged::Case{"NonFiniteValuesGoodBackup",
+                      [] {
+                          PlayerData record = damaged::Stored(1000.0);
+                          record.playTime = std::numeric_limits<double>::infinity();
+                          record.currentLevel = std::numeric_limits<double>::quiet_NaN();
+                          record.SkillPointsDouble = -std::numeric_limits<double>::infinity();
+                          return PlayerDataCodec::Encode(record);
+                      },
+                      true, 1000.0, false},
+        damaged::Case{"HugeArrayGoodBackup", [] { return damaged::HugeArray(damaged::Stored(1000.0)); }, true,
+                      2000.0, true},
+        damaged::Case{"AnOlderVersionWithoutALaterMemberLoads",
+                      [] {
+                          return damaged::Renamed(damaged::Stored(1000.0, 300), "AchievementsList",
+                                                  "AchievementsLisx");
+                      },
+                      false, 1000.0, false}),
+    [](const ::testing::TestParamInfo<damaged::Case>& info) { return info.param.name; });
+
+TEST(LocalDataManagerTest, AKeptDamagedFileNeverReplacesAnEarlierOne) {
+    testsupport::TempDataFolder folder;
+    LocalDataManager files;
+    files.persistentDataPath = folder.Path();
+    files.Init();
+    const engine::DateTime now(2024, 5, 1, 12, 0, 0);
+    std::vector<std::filesystem::path> kept;
+    for (std::uint8_t content : {1, 2, 3}) {
+        ASSERT_TRUE(
+            engine::FileSystem::WriteAllBytesAtomic(files.normalPath, std::vector<std::uint8_t>{content}));
+        const std::optional<std::filesystem::path> path = files.KeepDamaged(files.normalPath, now);
+        ASSERT_TRUE(path);
+        EXPECT_FALSE(files.SaveExists()) << "the damaged file is moved out of the way";
+        kept.push_back(*path);
+    }
+    EXPECT_EQ(kept[0].filename(), "playerInfo.dat.damaged-20240501-120000");
+    EXPECT_EQ(kept[1].filename(), "playerInfo.dat.damaged-20240501-120000-2");
+    EXPECT_EQ(kept[2].filename(), "playerInfo.dat.damaged-20240501-120000-3");
+    for (std::uint8_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(engine::FileSystem::ReadAllBytes(kept[i]),
+                  std::vector<std::uint8_t>{static_cast<std::uint8_t>(i + 1)});
+    }
+    EXPECT_FALSE(files.KeepDamaged(files.normalPath, now)) << "nothing to keep";
 }
 
 TEST(LocalDataManagerTest, CopiesReplaceTheirTargetOnlyWhenTheSourceExists) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -212,6 +213,21 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_TRUE(g.Manager().tickets->TicketsPanelUnlock);
                      EXPECT_EQ(g.Manager().tickets->QuantityValue[2], 5);
                  }},
+        LoadCase{"NoShieldsSecondsFromOlderSavesBecomeWholeMinutes", 398,
+                 [](PlayerData& r) {
+                     (*r.ActiveDuration)[3] = 150.0f;
+                     (*r.ActiveDuration)[7] = 25.0f;
+                 },
+                 [](testsupport::SavedGame& g) {
+                     EXPECT_EQ(g.Manager().tickets->ActiveDuration[3], 2.0f)
+                         << "2.5 minutes, rounded half to even";
+                     EXPECT_EQ(g.Manager().tickets->ActiveDuration[7], 25.0f);
+                 }},
+        LoadCase{"NoShieldsSecondsRoundHalfUpToEven", 365,
+                 [](PlayerData& r) { (*r.ActiveDuration)[3] = 90.0f; },
+                 [](testsupport::SavedGame& g) { EXPECT_EQ(g.Manager().tickets->ActiveDuration[3], 2.0f); }},
+        LoadCase{"NoShieldsMinutesUpToThirtyStay", 398, [](PlayerData& r) { (*r.ActiveDuration)[3] = 30.0f; },
+                 [](testsupport::SavedGame& g) { EXPECT_EQ(g.Manager().tickets->ActiveDuration[3], 30.0f); }},
         LoadCase{"V364SkipsTheSkins", 364,
                  [](PlayerData& r) {
                      (*r.BallsSelectedSkin)[0] = 1;
@@ -294,6 +310,21 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     OutOfRange, SaveLoadMigrationTest,
     ::testing::Values(
+        LoadCase{"NumbersThatAreNotFinite", 398,
+                 [](PlayerData& r) {
+                     r.cash = std::numeric_limits<double>::infinity();
+                     r.PrestigeCurrencyDouble = std::numeric_limits<double>::quiet_NaN();
+                     r.PowerMapLevel = std::numeric_limits<double>::infinity();
+                     r.BallsPowerLevel = std::vector<double>(12, std::numeric_limits<double>::infinity());
+                     (*r.levelsPerSecArray)[1] = std::numeric_limits<float>::quiet_NaN();
+                 },
+                 [](testsupport::SavedGame& g) {
+                     EXPECT_EQ(g.Main().cash, Main::kCashCap);
+                     EXPECT_EQ(g.Main().PrestigeCurrencyDouble, 0.0);
+                     EXPECT_EQ(g.Main().powerMap->PowerMapLevel, 2.0);
+                     EXPECT_EQ(g.Main().powerMap->BallsPowerLevel[5], 1.0);
+                     EXPECT_EQ(g.Main().levelsPerSecArray[1], 0.0f);
+                 }},
         LoadCase{"LayoutNumber", 398, [](PlayerData& r) { r.stageSelectInt = 99; },
                  [](testsupport::SavedGame& g) {
                      EXPECT_GE(g.Main().stages->stageSelectInt, 0);
@@ -338,6 +369,29 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"LevelNotANumber", 398, [](PlayerData& r) { r.currentLevel = std::nan(""); },
                  [](testsupport::SavedGame& g) { EXPECT_EQ(g.Main().currentLevel, 1.0); }}),
     CaseName);
+
+// Skin flags past the end of a shorter stored array keep what the owner held before the load; a missing
+// array owns only the default skin.
+TEST_F(SaveLoadLoadTest, AShortStoredSkinArrayLeavesTheLaterSkinsAsTheyWere) {
+    PlayerData record = Record(100.0);
+    record.BasicBallSkillsUnlocked = std::vector<bool>(10, false);
+    (*record.BasicBallSkillsUnlocked)[3] = true;
+    record.FireBallSkillsUnlocked.reset();
+    WriteRecord(kNormal, record);
+    game_.emplace(folder_.Path());
+    SelectBallsSkin& skins = *Game().Main().selectBallsSkin;
+    skins.BasicBallSkillsUnlocked[5] = true;
+    skins.BasicBallSkillsUnlocked[20] = true;
+    skins.FireBallSkillsUnlocked[20] = true;
+    Game().RunFrames(1);
+    ASSERT_EQ(log_.Count(LogLevel::Info, "Loaded"), 1);
+    EXPECT_TRUE(skins.BasicBallSkillsUnlocked[0]);
+    EXPECT_TRUE(skins.BasicBallSkillsUnlocked[3]) << "from the record";
+    EXPECT_FALSE(skins.BasicBallSkillsUnlocked[5]) << "from the record";
+    EXPECT_TRUE(skins.BasicBallSkillsUnlocked[20]) << "past the stored array's end: the owner's";
+    EXPECT_TRUE(skins.FireBallSkillsUnlocked[0]);
+    EXPECT_FALSE(skins.FireBallSkillsUnlocked[20]) << "a missing array owns only the default skin";
+}
 
 TEST_F(SaveLoadLoadTest, AnOutOfRangeValueOrArrayLengthIsReportedWithItsField) {
     PlayerData record = Record(100.0);

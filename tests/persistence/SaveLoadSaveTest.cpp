@@ -101,12 +101,16 @@ INSTANTIATE_TEST_SUITE_P(Rule, SaveBackupRuleTest,
 
 TEST_F(SaveLoadSaveTest, AFailedWriteIsAFailureAndThePlayTimeIsCountedOnce) {
     StartGame();
+    EXPECT_FALSE(Manager().LastSaveFailed());
+    EXPECT_FALSE(Manager().AnySaveFailed());
     GetMain().playTime = 100.0;
     Manager().timeSinceLastSave = 30.0f;
     // A folder where the save file should be: the write cannot replace it.
     std::filesystem::create_directory(FilePath(kNormal));
     Manager().Save(false);
     EXPECT_FALSE(Manager().saveSuccessfullBool);
+    EXPECT_TRUE(Manager().LastSaveFailed());
+    EXPECT_TRUE(Manager().AnySaveFailed());
     EXPECT_EQ(SavedLines(), 0);
     EXPECT_EQ(Manager().timeSinceLastSave, 30.0f);
     EXPECT_EQ(GetMain().playTime, 100.0);
@@ -116,6 +120,8 @@ TEST_F(SaveLoadSaveTest, AFailedWriteIsAFailureAndThePlayTimeIsCountedOnce) {
     Manager().timeSinceLastSave = 40.0f;
     Manager().Save(false);
     EXPECT_TRUE(Manager().saveSuccessfullBool);
+    EXPECT_FALSE(Manager().LastSaveFailed());
+    EXPECT_TRUE(Manager().AnySaveFailed()) << "the run had a failed save";
     EXPECT_EQ(SavedLines(), 1);
     EXPECT_EQ(Manager().timeSinceLastSave, 0.0f);
     EXPECT_EQ(GetMain().playTime, 140.0);

@@ -85,6 +85,23 @@ private:
 };
 
 class SavedGameFixture : public ::testing::Test {
+public:
+    // A record as the current writer stores it, with the given cash (to tell files apart).
+    static game::PlayerData Record(double cash, int version = game::SaveLoad::VERSION_NUMBER) {
+        game::PlayerData record;
+        record.versionNumber = version;
+        record.cash = cash;
+        record.currentLevel = 12.0;
+        record.highestLevelEver = 40.0;
+        record.gameStartedDate = engine::DateTime(2023, 3, 1, 9, 0, 0, engine::DateTimeKind::Local);
+        record.oldDate = engine::DateTime(2024, 5, 1, 12, 0, 0, engine::DateTimeKind::Local);
+        record.slotsUnlocked = 1;
+        record.ballTypesUnlocked = 1;
+        record.ballTypesUnlockedHigestEver = 1;
+        (*record.ballTypeCount)[0] = 1;
+        return record;
+    }
+
 protected:
     ~SavedGameFixture() override { game_.reset(); }
 
@@ -109,21 +126,6 @@ protected:
     }
     void WriteFile(std::string_view name, std::span<const std::uint8_t> bytes) const {
         ASSERT_TRUE(engine::FileSystem::WriteAllBytesAtomic(FilePath(name), bytes));
-    }
-    // A record as the current writer stores it, with the given cash (to tell files apart).
-    static game::PlayerData Record(double cash, int version = game::SaveLoad::VERSION_NUMBER) {
-        game::PlayerData record;
-        record.versionNumber = version;
-        record.cash = cash;
-        record.currentLevel = 12.0;
-        record.highestLevelEver = 40.0;
-        record.gameStartedDate = engine::DateTime(2023, 3, 1, 9, 0, 0, engine::DateTimeKind::Local);
-        record.oldDate = engine::DateTime(2024, 5, 1, 12, 0, 0, engine::DateTimeKind::Local);
-        record.slotsUnlocked = 1;
-        record.ballTypesUnlocked = 1;
-        record.ballTypesUnlockedHigestEver = 1;
-        (*record.ballTypeCount)[0] = 1;
-        return record;
     }
     void WriteRecord(std::string_view name, const game::PlayerData& record) const {
         WriteFile(name, game::PlayerDataCodec::Encode(record));

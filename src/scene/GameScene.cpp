@@ -21,12 +21,12 @@ void GameScene::Build(engine::Scene& scene, OutsideServices& services) {
     manager_wiring::WireManagers(managers, services, playfield);
     playfield_area::BuildStagesAndPools(scene, managers);
     effects::BuildBallEffects(scene, managers);
-    engine::GameObject& hud = hud::BuildInterface(scene, managers);
+    engine::GameObject& canvas = hud::BuildInterface(scene, managers);
     BallPanels::Build(scene, managers);
-    hud::BuildBottomBar(scene, hud, managers);
-    help_objects::Build(scene, hud, managers);
+    hud::BuildBottomBar(scene, canvas, managers);
+    help_objects::Build(scene, canvas, managers);
     hud::BuildTapCircle(scene, managers);
-    hud::BuildBuyMultiplier(scene, hud, managers);
+    hud::BuildBuyMultiplier(scene, canvas, managers);
     hud::BuildIdlePanel(scene, managers);
     notice_windows::Build(scene, managers);
     effects::BuildPoolsAndOverlays(scene, managers, playfield);

@@ -16,6 +16,7 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "playfield/SelectBallsSkin.h"
+#include "scene/SceneManagers.h"
 #include "scene/SceneValues.h"
 #include "scene/interfaceparts.h"
 #include "ui/IntSelect.h"
@@ -32,6 +33,8 @@ using engine::Vector2;
 using interface_parts::CanvasRoot;
 using interface_parts::Child;
 using interface_parts::Fill;
+using interface_parts::Label;
+using interface_parts::Rectangle;
 
 // Layout, in canvas units. The upgrade panel fills the screen between the top bar and the bottom tab bar;
 // its rows are laid out from the top of the panel, one pitch apart.
@@ -84,55 +87,9 @@ constexpr engine::Color kWarningColor = engine::Color::FromBytes(255, 140, 120);
 // Builders of the small pieces.
 // -------------------------------------------------------------------------------------------------------
 
-engine::RectTransform& Rect(GameObject& object, Vector2 anchor, Vector2 pivot, Vector2 position,
-                            Vector2 size) {
-    auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.pivot = pivot;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return rect;
-}
-
-// A label stretched over its parent's rect (or placed as given), not a click target.
-engine::Text& Label(engine::Scene& scene, GameObject& parent, std::string name, Vector2 anchor, Vector2 pivot,
-                    Vector2 position, Vector2 size, TextAnchor alignment, int fontSize,
-                    engine::Color color = engine::Color::White()) {
-    GameObject& object = Child(scene, parent, std::move(name));
-    Rect(object, anchor, pivot, position, size);
-    auto& text = object.AddComponent<engine::Text>();
-    text.alignment = alignment;
-    text.fontSize = fontSize;
-    text.color = color;
-    text.bold = true;
-    text.raycastTarget = false;
-    return text;
-}
-
-// A label whose figures grow with the game (prices, levels, counts): it shrinks to fit its box, down to
-// this share of its size.
-constexpr float kBestFitMinShare = 0.5f;
-
-engine::Text& ShrinkToFit(engine::Text& text) {
-    text.bestFit = true;
-    text.resizeTextMinSize = static_cast<int>(static_cast<float>(text.fontSize) * kBestFitMinShare);
-    return text;
-}
-
-engine::Text& Caption(engine::Scene& scene, GameObject& parent, std::string name, Vector2 anchor,
-                      Vector2 pivot, Vector2 position, Vector2 size, TextAnchor alignment, int fontSize,
-                      const char* text, engine::Color color = kCaptionColor) {
-    engine::Text& label =
-        Label(scene, parent, std::move(name), anchor, pivot, position, size, alignment, fontSize, color);
-    label.text = text;
-    return label;
-}
-
-engine::Button& ButtonAt(engine::Scene& scene, GameObject& parent, std::string name, Vector2 anchor,
-                         Vector2 pivot, Vector2 position, Vector2 size, const char* sprite,
+engine::Button& ButtonAt(engine::Scene& scene, GameObject& parent, const RectDef& rect, const char* sprite,
                          engine::Color color, std::function<void()> onClick) {
-    GameObject& object = Child(scene, parent, std::move(name));
-    Rect(object, anchor, pivot, position, size);
+    GameObject& object = Rectangle(scene, parent, rect);
     Fill(object, sprite, color);
     auto& button = object.AddComponent<engine::Button>();
     button.AddListener(std::move(onClick));
@@ -140,19 +97,21 @@ engine::Button& ButtonAt(engine::Scene& scene, GameObject& parent, std::string n
 }
 
 // A button with one centred caption.
-engine::Button& TextButton(engine::Scene& scene, GameObject& parent, std::string name, Vector2 anchor,
-                           Vector2 position, Vector2 size, engine::Color color, const char* text,
-                           std::function<void()> onClick) {
-    engine::Button& button = ButtonAt(scene, parent, std::move(name), anchor, anchor, position, size,
-                                      "ui/button", color, std::move(onClick));
-    Caption(scene, button.GetGameObject(), "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, size,
-            TextAnchor::MiddleCenter, kFontSize, text, engine::Color::White());
+engine::Button& TextButton(engine::Scene& scene, GameObject& parent, const RectDef& rect, engine::Color color,
+                           const char* text, std::function<void()> onClick) {
+    engine::Button& button = ButtonAt(scene, parent, rect, "ui/button", color, std::move(onClick));
+    Label(scene, button.GetGameObject(),
+          {.name = "Label", .size = rect.size, .fontSize = kFontSize, .text = text});
     return button;
 }
 
 engine::Button& CloseButton(engine::Scene& scene, GameObject& panel, std::function<void()> onClose) {
-    return ButtonAt(scene, panel, "CloseButton", {1.0f, 1.0f}, {1.0f, 1.0f}, {-15.0f, -15.0f},
-                    {kCloseSize, kCloseSize}, "icon/close", engine::Color::White(), std::move(onClose));
+    return ButtonAt(scene, panel,
+                    {.name = "CloseButton",
+                     .anchor = {1.0f, 1.0f},
+                     .size = {kCloseSize, kCloseSize},
+                     .position = {-15.0f, -15.0f}},
+                    "icon/close", engine::Color::White(), std::move(onClose));
 }
 
 // A root object with a canvas of its own and a Window on it, stretched over the screen, closed.
@@ -168,8 +127,7 @@ GameObject& Dialog(engine::Scene& scene, GameObject& root, Vector2 size) {
     GameObject& dim = Child(scene, root, "Dim");
     dim.AddComponent<engine::RectTransform>().Stretch();
     Fill(dim, "white", kDimColor);
-    GameObject& frame = Child(scene, root, "Panel");
-    Rect(frame, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, size);
+    GameObject& frame = Rectangle(scene, root, {.name = "Panel", .size = size});
     Fill(frame, "white", BallPanels::kPanelColor);
     return frame;
 }
@@ -187,8 +145,12 @@ struct RowButton {
 RowButton MakeRowButton(engine::Scene& scene, GameObject& tile, std::string name, float x, float width,
                         engine::Color color, std::function<void()> onClick) {
     RowButton row;
-    row.button = &ButtonAt(scene, tile, std::move(name), {0.0f, 0.5f}, {0.0f, 0.5f}, {x, 0.0f},
-                           {width, kRowButtonHeight}, "ui/button", color, std::move(onClick));
+    row.button = &ButtonAt(scene, tile,
+                           {.name = std::move(name),
+                            .anchor = {0.0f, 0.5f},
+                            .size = {width, kRowButtonHeight},
+                            .position = {x, 0.0f}},
+                           "ui/button", color, std::move(onClick));
     GameObject& object = row.button->GetGameObject();
     // Each line is shared by a left and a right label, each in its own part of the line so that long
     // figures shrink instead of running into their neighbour; the cost takes the larger part beside the
@@ -201,10 +163,15 @@ RowButton MakeRowButton(engine::Scene& scene, GameObject& tile, std::string name
     const float bottomY = -kRowButtonHeight * 0.25f;
     auto part = [&](const char* name, float y, float partWidth, bool left, int fontSize,
                     engine::Color color) -> engine::Text* {
-        const Vector2 anchor{left ? 0.0f : 1.0f, 0.5f};
-        const float x = left ? kButtonPadding : -kButtonPadding;
-        return &ShrinkToFit(Label(scene, object, name, anchor, anchor, {x, y}, {partWidth, lineHeight},
-                                  left ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight, fontSize, color));
+        return &Label(scene, object,
+                      {.name = name,
+                       .anchor = {left ? 0.0f : 1.0f, 0.5f},
+                       .size = {partWidth, lineHeight},
+                       .position = {left ? kButtonPadding : -kButtonPadding, y},
+                       .fontSize = fontSize,
+                       .color = color,
+                       .alignment = left ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight,
+                       .bestFit = true});
     };
     const engine::Color white = engine::Color::White();
     row.topLeft = part("Value", topY, valueWidth, true, kFontSize, white);
@@ -219,9 +186,9 @@ RowButton MakeRowButton(engine::Scene& scene, GameObject& tile, std::string name
 
 void BuildTile(engine::Scene& scene, GameObject& list, UIManager& uiManager, Main& main, std::size_t kind) {
     const int kindIndex = static_cast<int>(kind);
-    GameObject& tile = Child(scene, list, "BallTile " + std::to_string(kind));
+    GameObject& tile = Rectangle(
+        scene, list, {.name = "BallTile " + std::to_string(kind), .anchor = {0.5f, 1.0f}, .size = kTileSize});
     tile.SetTag("BallTile");
-    Rect(tile, {0.5f, 1.0f}, {0.5f, 1.0f}, {}, kTileSize);
     // The whole row takes presses: a long press anywhere on it opens the detail window for its kind.
     Fill(tile, "white", kRowColor);
     tile.AddComponent<IntSelect>();
@@ -231,27 +198,49 @@ void BuildTile(engine::Scene& scene, GameObject& list, UIManager& uiManager, Mai
     });
 
     // The ball's picture opens the detail window for its kind.
-    engine::Button& icon = ButtonAt(scene, tile, "Image", {0.0f, 0.5f}, {0.0f, 0.5f}, {10.0f, 0.0f},
-                                    kIconSize, "white", engine::Color::White(), [&uiManager, kindIndex] {
-                                        IntSelect::ballUpgradeSelect = kindIndex;
-                                        uiManager.BallDetailPanelOpen();
-                                    });
+    engine::Button& icon = ButtonAt(
+        scene, tile, {.name = "Image", .anchor = {0.0f, 0.5f}, .size = kIconSize, .position = {10.0f, 0.0f}},
+        "white", engine::Color::White(), [&uiManager, kindIndex] {
+            IntSelect::ballUpgradeSelect = kindIndex;
+            uiManager.BallDetailPanelOpen();
+        });
     uiManager.ballUpgradePanelImage[kind] = icon.GetGameObject().GetComponent<engine::Image>();
-    GameObject& mark = Child(scene, icon.GetGameObject(), "LeadershipBestSpeedMark");
-    Rect(mark, {1.0f, 1.0f}, {0.5f, 0.5f}, {-8.0f, -8.0f}, {44.0f, 44.0f});
+    GameObject& mark = Rectangle(scene, icon.GetGameObject(),
+                                 {.name = "LeadershipBestSpeedMark",
+                                  .anchor = {1.0f, 1.0f},
+                                  .pivot = Vector2{0.5f, 0.5f},
+                                  .size = {44.0f, 44.0f},
+                                  .position = {-8.0f, -8.0f}});
     Fill(mark, "icon/star", kCostColor).raycastTarget = false;
     mark.SetActive(false);
     uiManager.LeadershipBestSpeedMark_Image[kind] = &mark;
 
     const Vector2 infoLine{kInfoWidth, kTileSize.y * 0.5f};
-    uiManager.ballUpgradeNameText[kind] =
-        &ShrinkToFit(Label(scene, tile, "Name", {0.0f, 0.5f}, {0.0f, 0.5f}, {kInfoX, kTileSize.y * 0.25f},
-                           infoLine, TextAnchor::MiddleLeft, kNameFontSize));
-    Caption(scene, tile, "CountCaption", {0.0f, 0.5f}, {0.0f, 0.5f}, {kInfoX, -kTileSize.y * 0.25f}, infoLine,
-            TextAnchor::MiddleLeft, kFontSize, "Balls");
-    uiManager.ballsTypeActiveText[kind] =
-        &ShrinkToFit(Label(scene, tile, "Count", {0.0f, 0.5f}, {0.0f, 0.5f}, {kInfoX, -kTileSize.y * 0.25f},
-                           infoLine, TextAnchor::MiddleRight, kFontSize));
+    uiManager.ballUpgradeNameText[kind] = &Label(scene, tile,
+                                                 {.name = "Name",
+                                                  .anchor = {0.0f, 0.5f},
+                                                  .size = infoLine,
+                                                  .position = {kInfoX, kTileSize.y * 0.25f},
+                                                  .fontSize = kNameFontSize,
+                                                  .alignment = TextAnchor::MiddleLeft,
+                                                  .bestFit = true});
+    Label(scene, tile,
+          {.name = "CountCaption",
+           .anchor = {0.0f, 0.5f},
+           .size = infoLine,
+           .position = {kInfoX, -kTileSize.y * 0.25f},
+           .fontSize = kFontSize,
+           .color = kCaptionColor,
+           .alignment = TextAnchor::MiddleLeft,
+           .text = "Balls"});
+    uiManager.ballsTypeActiveText[kind] = &Label(scene, tile,
+                                                 {.name = "Count",
+                                                  .anchor = {0.0f, 0.5f},
+                                                  .size = infoLine,
+                                                  .position = {kInfoX, -kTileSize.y * 0.25f},
+                                                  .fontSize = kFontSize,
+                                                  .alignment = TextAnchor::MiddleRight,
+                                                  .bestFit = true});
 
     auto select = [kindIndex] { IntSelect::ballUpgradeSelect = kindIndex; };
     const RowButton buy =
@@ -287,20 +276,29 @@ void BuildTile(engine::Scene& scene, GameObject& list, UIManager& uiManager, Mai
     uiManager.ballPowerUpgradeLevels[kind] = power.quantity;
 
     // The ball prestige, offered over the picture and the name when the speed level allows one.
-    engine::Button& prestige =
-        ButtonAt(scene, tile, "PrestigeButton", {0.0f, 0.5f}, {0.0f, 0.5f}, {6.0f, 0.0f},
-                 {kBuyX - 14.0f, kRowButtonHeight}, "ui/button", kPrestigeButtonColor, [&main, select] {
-                     select();
-                     main.BallPrestige();
-                 });
+    engine::Button& prestige = ButtonAt(scene, tile,
+                                        {.name = "PrestigeButton",
+                                         .anchor = {0.0f, 0.5f},
+                                         .size = {kBuyX - 14.0f, kRowButtonHeight},
+                                         .position = {6.0f, 0.0f}},
+                                        "ui/button", kPrestigeButtonColor, [&main, select] {
+                                            select();
+                                            main.BallPrestige();
+                                        });
     GameObject& prestigeObject = prestige.GetGameObject();
     const Vector2 prestigeLine{kBuyX - 14.0f - 2.0f * kButtonPadding, kRowButtonHeight * 0.5f};
-    uiManager.ballPrestigeTitleText[kind] = &ShrinkToFit(
-        Label(scene, prestigeObject, "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, kRowButtonHeight * 0.25f},
-              prestigeLine, TextAnchor::MiddleCenter, kFontSize));
-    uiManager.ballPrestigeCostText[kind] = &ShrinkToFit(
-        Label(scene, prestigeObject, "Cost", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -kRowButtonHeight * 0.25f},
-              prestigeLine, TextAnchor::MiddleCenter, kFontSize));
+    uiManager.ballPrestigeTitleText[kind] = &Label(scene, prestigeObject,
+                                                   {.name = "Title",
+                                                    .size = prestigeLine,
+                                                    .position = {0.0f, kRowButtonHeight * 0.25f},
+                                                    .fontSize = kFontSize,
+                                                    .bestFit = true});
+    uiManager.ballPrestigeCostText[kind] = &Label(scene, prestigeObject,
+                                                  {.name = "Cost",
+                                                   .size = prestigeLine,
+                                                   .position = {0.0f, -kRowButtonHeight * 0.25f},
+                                                   .fontSize = kFontSize,
+                                                   .bestFit = true});
     prestigeObject.SetActive(false);
     uiManager.ballPrestigeButton[kind] = &prestige;
     uiManager.ballPrestigeButtonObject[kind] = &prestigeObject;
@@ -320,17 +318,32 @@ void BuildUpgradePanel(engine::Scene& scene, UIManager& uiManager, Main& main) {
     panelRect.anchoredPosition = {0.0f, (scene_values::kBottomBarHeight - top) * 0.5f};
     Fill(panel, "white", BallPanels::kPanelColor);
 
-    Caption(scene, panel, "Title", {0.0f, 1.0f}, {0.0f, 1.0f}, {30.0f, 0.0f}, {400.0f, kHeaderHeight},
-            TextAnchor::MiddleLeft, kTitleFontSize, "Balls", engine::Color::White());
-    uiManager.ballCountText = &Label(scene, panel, "BallCount", {0.5f, 1.0f}, {0.5f, 1.0f}, {},
-                                     {360.0f, kHeaderHeight}, TextAnchor::MiddleCenter, kNameFontSize);
+    Label(scene, panel,
+          {.name = "Title",
+           .anchor = {0.0f, 1.0f},
+           .size = {400.0f, kHeaderHeight},
+           .position = {30.0f, 0.0f},
+           .fontSize = kTitleFontSize,
+           .alignment = TextAnchor::MiddleLeft,
+           .text = "Balls"});
+    uiManager.ballCountText = &Label(scene, panel,
+                                     {.name = "BallCount",
+                                      .anchor = {0.5f, 1.0f},
+                                      .size = {360.0f, kHeaderHeight},
+                                      .fontSize = kNameFontSize});
     CloseButton(scene, panel, [&uiManager] { uiManager.BallUpgradePanelClose(); });
 
     const float captionY = -kHeaderHeight;
     const Vector2 tileLeft{(scene_values::kCanvasReferenceWidth - kTileSize.x) * 0.5f, captionY};
     auto columnCaption = [&](const char* name, const char* text, float x, float width) {
-        Caption(scene, panel, name, {0.0f, 1.0f}, {0.0f, 1.0f}, {tileLeft.x + x, captionY},
-                {width, kCaptionHeight}, TextAnchor::MiddleCenter, kFontSize, text);
+        Label(scene, panel,
+              {.name = name,
+               .anchor = {0.0f, 1.0f},
+               .size = {width, kCaptionHeight},
+               .position = {tileLeft.x + x, captionY},
+               .fontSize = kFontSize,
+               .color = kCaptionColor,
+               .text = text});
     };
     columnCaption("BuyCaption", "New ball", kBuyX, kBuyWidth);
     columnCaption("SpeedCaption", "Speed", kSpeedX, kSpeedWidth);
@@ -344,17 +357,30 @@ void BuildUpgradePanel(engine::Scene& scene, UIManager& uiManager, Main& main) {
 
     // The locked row: the price of the next kind; it opens the choice of the two offered kinds.
     engine::Button& lock =
-        ButtonAt(scene, panel, "BallTileLocked", {0.5f, 1.0f}, {0.5f, 1.0f}, {}, kTileSize, "white",
+        ButtonAt(scene, panel, {.name = "BallTileLocked", .anchor = {0.5f, 1.0f}, .size = kTileSize}, "white",
                  kLockRowColor, [&uiManager] { uiManager.ChooseBallPanelOpen(); });
     GameObject& lockObject = lock.GetGameObject();
-    GameObject& lockIcon = Child(scene, lockObject, "LockIcon");
-    Rect(lockIcon, {0.0f, 0.5f}, {0.0f, 0.5f}, {10.0f, 0.0f}, kIconSize);
+    GameObject& lockIcon =
+        Rectangle(scene, lockObject,
+                  {.name = "LockIcon", .anchor = {0.0f, 0.5f}, .size = kIconSize, .position = {10.0f, 0.0f}});
     Fill(lockIcon, "icon/lock", engine::Color::White()).raycastTarget = false;
-    Caption(scene, lockObject, "Caption", {0.0f, 0.5f}, {0.0f, 0.5f}, {kInfoX, 0.0f}, {500.0f, kTileSize.y},
-            TextAnchor::MiddleLeft, kNameFontSize, "Unlock a new ball", engine::Color::White());
-    uiManager.ballUpgradePanelLockCostText =
-        &ShrinkToFit(Label(scene, lockObject, "Cost", {1.0f, 0.5f}, {1.0f, 0.5f}, {-30.0f, 0.0f},
-                           {400.0f, kTileSize.y}, TextAnchor::MiddleRight, kNameFontSize, kCostColor));
+    Label(scene, lockObject,
+          {.name = "Caption",
+           .anchor = {0.0f, 0.5f},
+           .size = {500.0f, kTileSize.y},
+           .position = {kInfoX, 0.0f},
+           .fontSize = kNameFontSize,
+           .alignment = TextAnchor::MiddleLeft,
+           .text = "Unlock a new ball"});
+    uiManager.ballUpgradePanelLockCostText = &Label(scene, lockObject,
+                                                    {.name = "Cost",
+                                                     .anchor = {1.0f, 0.5f},
+                                                     .size = {400.0f, kTileSize.y},
+                                                     .position = {-30.0f, 0.0f},
+                                                     .fontSize = kNameFontSize,
+                                                     .color = kCostColor,
+                                                     .alignment = TextAnchor::MiddleRight,
+                                                     .bestFit = true});
     lockObject.SetActive(false);
     uiManager.ballUpgradePanelLockObject = &lockObject;
 }
@@ -368,26 +394,47 @@ void BuildDetailPanel(engine::Scene& scene, UIManager& uiManager, Main& main) {
     GameObject& panel = Dialog(scene, root, kDetailPanelSize);
     CloseButton(scene, panel, [&uiManager] { uiManager.BallDetailPanelClose(); });
 
-    GameObject& image = Child(scene, panel, "BallImage");
-    Rect(image, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -60.0f}, {220.0f, 220.0f});
+    GameObject& image = Rectangle(
+        scene, panel,
+        {.name = "BallImage", .anchor = {0.5f, 1.0f}, .size = {220.0f, 220.0f}, .position = {0.0f, -60.0f}});
     uiManager.ballDetailImage = &Fill(image, "white", engine::Color::White());
     uiManager.ballDetailImage->raycastTarget = false;
-    GameObject& specialization = Child(scene, image, "SpecializationIcon");
-    Rect(specialization, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {70.0f, 70.0f});
+    GameObject& specialization = Rectangle(scene, image,
+                                           {.name = "SpecializationIcon",
+                                            .anchor = {1.0f, 1.0f},
+                                            .pivot = Vector2{0.5f, 0.5f},
+                                            .size = {70.0f, 70.0f}});
     Fill(specialization, "icon/card", kCostColor).raycastTarget = false;
     specialization.SetActive(false);
     uiManager.ballDetailSpecializationIconObject = &specialization;
-    TextButton(scene, panel, "LeftButton", {0.5f, 1.0f}, {-300.0f, -170.0f}, {120.0f, 120.0f},
+    TextButton(scene, panel,
+               {.name = "LeftButton",
+                .anchor = {0.5f, 1.0f},
+                .size = {120.0f, 120.0f},
+                .position = {-300.0f, -170.0f}},
                kArrowButtonColor, "<", [&uiManager] { uiManager.BallDetailPanelLeftButton(); });
-    TextButton(scene, panel, "RightButton", {0.5f, 1.0f}, {300.0f, -170.0f}, {120.0f, 120.0f},
+    TextButton(scene, panel,
+               {.name = "RightButton",
+                .anchor = {0.5f, 1.0f},
+                .size = {120.0f, 120.0f},
+                .position = {300.0f, -170.0f}},
                kArrowButtonColor, ">", [&uiManager] { uiManager.BallDetailPanelRightButton(); });
 
     const float width = kDetailPanelSize.x - 80.0f;
-    uiManager.ballDetailName = &Label(scene, panel, "Name", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -300.0f},
-                                      {width, 80.0f}, TextAnchor::MiddleCenter, kTitleFontSize);
-    uiManager.ballDetailDescription =
-        &Label(scene, panel, "Description", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -390.0f}, {width, 160.0f},
-               TextAnchor::UpperCenter, kFontSize, kCaptionColor);
+    uiManager.ballDetailName = &Label(scene, panel,
+                                      {.name = "Name",
+                                       .anchor = {0.5f, 1.0f},
+                                       .size = {width, 80.0f},
+                                       .position = {0.0f, -300.0f},
+                                       .fontSize = kTitleFontSize});
+    uiManager.ballDetailDescription = &Label(scene, panel,
+                                             {.name = "Description",
+                                              .anchor = {0.5f, 1.0f},
+                                              .size = {width, 160.0f},
+                                              .position = {0.0f, -390.0f},
+                                              .fontSize = kFontSize,
+                                              .color = kCaptionColor,
+                                              .alignment = TextAnchor::UpperCenter});
 
     // Five statistics, a caption on the left and the value on the right.
     const std::array<const char*, UIManager::kBallDetailLabels> captions = {"", "Balls", "Speed", "Power",
@@ -396,28 +443,50 @@ void BuildDetailPanel(engine::Scene& scene, UIManager& uiManager, Main& main) {
     constexpr float kStatPitch = 110.0f;
     for (std::size_t label = 0; label < UIManager::kBallDetailLabels; ++label) {
         const float y = kFirstStatY - kStatPitch * static_cast<float>(label);
-        GameObject& line = Child(scene, panel, "Statistic " + std::to_string(label));
-        Rect(line, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, y}, {width, 96.0f});
+        GameObject& line = Rectangle(scene, panel,
+                                     {.name = "Statistic " + std::to_string(label),
+                                      .anchor = {0.5f, 1.0f},
+                                      .size = {width, 96.0f},
+                                      .position = {0.0f, y}});
         Fill(line, "white", kRowColor).raycastTarget = false;
-        engine::Text& caption =
-            Caption(scene, line, "Caption", {0.0f, 0.5f}, {0.0f, 0.5f}, {30.0f, 0.0f}, {width * 0.6f, 96.0f},
-                    TextAnchor::MiddleLeft, kNameFontSize, captions[label]);
+        engine::Text& caption = Label(scene, line,
+                                      {.name = "Caption",
+                                       .anchor = {0.0f, 0.5f},
+                                       .size = {width * 0.6f, 96.0f},
+                                       .position = {30.0f, 0.0f},
+                                       .fontSize = kNameFontSize,
+                                       .color = kCaptionColor,
+                                       .alignment = TextAnchor::MiddleLeft,
+                                       .text = captions[label]});
         if (label == 0) {
             uiManager.damageDealtText = &caption;
         } else if (label == 4) {
             uiManager.ballPercentageDamageTitle = &caption;
         }
-        uiManager.ballDetailText[label] =
-            &ShrinkToFit(Label(scene, line, "Value", {1.0f, 0.5f}, {1.0f, 0.5f}, {-30.0f, 0.0f},
-                               {width * 0.5f, 96.0f}, TextAnchor::MiddleRight, kNameFontSize));
+        uiManager.ballDetailText[label] = &Label(scene, line,
+                                                 {.name = "Value",
+                                                  .anchor = {1.0f, 0.5f},
+                                                  .size = {width * 0.5f, 96.0f},
+                                                  .position = {-30.0f, 0.0f},
+                                                  .fontSize = kNameFontSize,
+                                                  .alignment = TextAnchor::MiddleRight,
+                                                  .bestFit = true});
     }
 
     const Vector2 destroySize{400.0f, 120.0f};
     uiManager.ballDetailDestroyBallButton =
-        &TextButton(scene, panel, "DestroyBallButton", {0.5f, 0.0f}, {-220.0f, 110.0f}, destroySize,
+        &TextButton(scene, panel,
+                    {.name = "DestroyBallButton",
+                     .anchor = {0.5f, 0.0f},
+                     .size = destroySize,
+                     .position = {-220.0f, 110.0f}},
                     kDestroyButtonColor, "Destroy 1", [&main] { main.DestroyBallButton(); });
     uiManager.DestroyAllBalls_Button =
-        &TextButton(scene, panel, "DestroyAllBallsButton", {0.5f, 0.0f}, {220.0f, 110.0f}, destroySize,
+        &TextButton(scene, panel,
+                    {.name = "DestroyAllBallsButton",
+                     .anchor = {0.5f, 0.0f},
+                     .size = destroySize,
+                     .position = {220.0f, 110.0f}},
                     kDestroyButtonColor, "Destroy all", [&main] { main.DestroyAllBallsButton(); });
 }
 
@@ -428,73 +497,125 @@ void BuildOffer(engine::Scene& scene, GameObject& panel, UIManager& uiManager, M
                 std::size_t offer) {
     const int offerIndex = static_cast<int>(offer);
     const float x = (offer == 0 ? -1.0f : 1.0f) * (kOfferSize.x * 0.5f + 10.0f);
-    GameObject& tile = Child(scene, panel, "Offer " + std::to_string(offer));
-    Rect(tile, {0.5f, 1.0f}, {0.5f, 1.0f}, {x, -120.0f}, kOfferSize);
+    GameObject& tile = Rectangle(scene, panel,
+                                 {.name = "Offer " + std::to_string(offer),
+                                  .anchor = {0.5f, 1.0f},
+                                  .size = kOfferSize,
+                                  .position = {x, -120.0f}});
     Fill(tile, "white", kRowColor).raycastTarget = false;
     uiManager.chooseBallPanelTileObject[offer] = &tile;
 
-    GameObject& image = Child(scene, tile, "BallImage");
-    Rect(image, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -30.0f}, {180.0f, 180.0f});
+    GameObject& image = Rectangle(
+        scene, tile,
+        {.name = "BallImage", .anchor = {0.5f, 1.0f}, .size = {180.0f, 180.0f}, .position = {0.0f, -30.0f}});
     uiManager.chooseBallPanelImage[offer] = &Fill(image, "white", engine::Color::White());
     uiManager.chooseBallPanelImage[offer]->raycastTarget = false;
 
-    GameObject& badge = Child(scene, tile, "Badge");
-    Rect(badge, {1.0f, 1.0f}, {1.0f, 1.0f}, {-20.0f, -20.0f}, {110.0f, 70.0f});
+    GameObject& badge = Rectangle(
+        scene, tile,
+        {.name = "Badge", .anchor = {1.0f, 1.0f}, .size = {110.0f, 70.0f}, .position = {-20.0f, -20.0f}});
     Fill(badge, "ui/slot", kPrestigeButtonColor).raycastTarget = false;
-    uiManager.chooseBallBadgeCountText[offer] = &Label(scene, badge, "Count", {0.5f, 0.5f}, {0.5f, 0.5f}, {},
-                                                       {110.0f, 70.0f}, TextAnchor::MiddleCenter, kFontSize);
+    uiManager.chooseBallBadgeCountText[offer] =
+        &Label(scene, badge, {.name = "Count", .size = {110.0f, 70.0f}, .fontSize = kFontSize});
     badge.SetActive(false);
     uiManager.chooseBallBadgeObject[offer] = &badge;
 
     const float width = kOfferSize.x - 40.0f;
-    uiManager.chooseBallPanelBallNameText[offer] =
-        &Label(scene, tile, "Name", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -230.0f}, {width, 70.0f},
-               TextAnchor::MiddleCenter, kTitleFontSize);
-    uiManager.chooseBallPanelDescriptionText[offer] =
-        &Label(scene, tile, "Description", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -310.0f}, {width, 260.0f},
-               TextAnchor::UpperCenter, kFontSize, kCaptionColor);
+    uiManager.chooseBallPanelBallNameText[offer] = &Label(scene, tile,
+                                                          {.name = "Name",
+                                                           .anchor = {0.5f, 1.0f},
+                                                           .size = {width, 70.0f},
+                                                           .position = {0.0f, -230.0f},
+                                                           .fontSize = kTitleFontSize});
+    uiManager.chooseBallPanelDescriptionText[offer] = &Label(scene, tile,
+                                                             {.name = "Description",
+                                                              .anchor = {0.5f, 1.0f},
+                                                              .size = {width, 260.0f},
+                                                              .position = {0.0f, -310.0f},
+                                                              .fontSize = kFontSize,
+                                                              .color = kCaptionColor,
+                                                              .alignment = TextAnchor::UpperCenter});
 
     auto statistic = [&](const char* name, const char* caption, float y) -> engine::Text* {
-        Caption(scene, tile, std::string(name) + "Caption", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, y},
-                {width, 60.0f}, TextAnchor::MiddleLeft, kNameFontSize, caption);
-        return &ShrinkToFit(Label(scene, tile, name, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, y}, {width, 60.0f},
-                                  TextAnchor::MiddleRight, kNameFontSize));
+        Label(scene, tile,
+              {.name = std::string(name) + "Caption",
+               .anchor = {0.5f, 1.0f},
+               .size = {width, 60.0f},
+               .position = {0.0f, y},
+               .fontSize = kNameFontSize,
+               .color = kCaptionColor,
+               .alignment = TextAnchor::MiddleLeft,
+               .text = caption});
+        return &Label(scene, tile,
+                      {.name = name,
+                       .anchor = {0.5f, 1.0f},
+                       .size = {width, 60.0f},
+                       .position = {0.0f, y},
+                       .fontSize = kNameFontSize,
+                       .alignment = TextAnchor::MiddleRight,
+                       .bestFit = true});
     };
     uiManager.chooseBallPanelSpeedText[offer] = statistic("Speed", "Speed", -600.0f);
     uiManager.chooseBallPanelPowerText[offer] = statistic("Power", "Power", -680.0f);
 
-    uiManager.chooseBallPanelSelectButton[offer] =
-        &TextButton(scene, tile, "SelectButton", {0.5f, 0.0f}, {0.0f, 90.0f}, {380.0f, 120.0f}, kButtonColor,
-                    "Select", [&main, offerIndex] {
-                        IntSelect::ballUpgradeSelect = offerIndex;
-                        main.ChooseNewBall();
-                    });
+    uiManager.chooseBallPanelSelectButton[offer] = &TextButton(
+        scene, tile,
+        {.name = "SelectButton", .anchor = {0.5f, 0.0f}, .size = {380.0f, 120.0f}, .position = {0.0f, 90.0f}},
+        kButtonColor, "Select", [&main, offerIndex] {
+            IntSelect::ballUpgradeSelect = offerIndex;
+            main.ChooseNewBall();
+        });
 }
 
 void BuildChooseBallPanel(engine::Scene& scene, UIManager& uiManager, Main& main) {
     GameObject& root = WindowRoot(scene, "ChooseBallPanel", BallPanels::kChooseBallPanelSortingOrder,
                                   uiManager.chooseBallPanel);
     GameObject& panel = Dialog(scene, root, kChooseBallPanelSize);
-    Caption(scene, panel, "Title", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -20.0f}, {700.0f, 90.0f},
-            TextAnchor::MiddleCenter, kTitleFontSize, "Choose a new ball", engine::Color::White());
+    Label(scene, panel,
+          {.name = "Title",
+           .anchor = {0.5f, 1.0f},
+           .size = {700.0f, 90.0f},
+           .position = {0.0f, -20.0f},
+           .fontSize = kTitleFontSize,
+           .text = "Choose a new ball"});
     CloseButton(scene, panel, [&uiManager] { uiManager.ChooseBallPanelClose(); });
     for (std::size_t offer = 0; offer < UIManager::kBallOffers; ++offer) {
         BuildOffer(scene, panel, uiManager, main, offer);
     }
 
-    Caption(scene, panel, "CostCaption", {0.5f, 0.0f}, {0.5f, 0.0f}, {-150.0f, 190.0f}, {300.0f, 80.0f},
-            TextAnchor::MiddleRight, kNameFontSize, "Price");
-    uiManager.chooseBallPanelCostText =
-        &ShrinkToFit(Label(scene, panel, "Cost", {0.5f, 0.0f}, {0.5f, 0.0f}, {150.0f, 190.0f},
-                           {300.0f, 80.0f}, TextAnchor::MiddleLeft, kTitleFontSize, kCostColor));
-    engine::Text& maxBalls =
-        Caption(scene, panel, "MaxBallsText", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 100.0f}, {900.0f, 70.0f},
-                TextAnchor::MiddleCenter, kFontSize, "The ball limit is reached", kWarningColor);
+    Label(scene, panel,
+          {.name = "CostCaption",
+           .anchor = {0.5f, 0.0f},
+           .size = {300.0f, 80.0f},
+           .position = {-150.0f, 190.0f},
+           .fontSize = kNameFontSize,
+           .color = kCaptionColor,
+           .alignment = TextAnchor::MiddleRight,
+           .text = "Price"});
+    uiManager.chooseBallPanelCostText = &Label(scene, panel,
+                                               {.name = "Cost",
+                                                .anchor = {0.5f, 0.0f},
+                                                .size = {300.0f, 80.0f},
+                                                .position = {150.0f, 190.0f},
+                                                .fontSize = kTitleFontSize,
+                                                .color = kCostColor,
+                                                .alignment = TextAnchor::MiddleLeft,
+                                                .bestFit = true});
+    engine::Text& maxBalls = Label(scene, panel,
+                                   {.name = "MaxBallsText",
+                                    .anchor = {0.5f, 0.0f},
+                                    .size = {900.0f, 70.0f},
+                                    .position = {0.0f, 100.0f},
+                                    .fontSize = kFontSize,
+                                    .color = kWarningColor,
+                                    .text = "The ball limit is reached"});
     maxBalls.GetGameObject().SetActive(false);
     uiManager.chooseBallMaxBallsTextObject = &maxBalls.GetGameObject();
-    engine::Text& noNewBalls =
-        Caption(scene, panel, "NoNewBalls", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {900.0f, 200.0f},
-                TextAnchor::MiddleCenter, kTitleFontSize, "Every ball is unlocked", engine::Color::White());
+    engine::Text& noNewBalls = Label(scene, panel,
+                                     {.name = "NoNewBalls",
+                                      .size = {900.0f, 200.0f},
+                                      .fontSize = kTitleFontSize,
+                                      .text = "Every ball is unlocked"});
     noNewBalls.GetGameObject().SetActive(false);
     uiManager.chooseBallPanelNoNewBallsObject = &noNewBalls.GetGameObject();
 }
@@ -507,9 +628,12 @@ void BuildSkinsWindow(engine::Scene& scene, UIManager& uiManager, SelectBallsSki
     GameObject& root = WindowRoot(scene, "SkinsOptionsPanel", BallPanels::kSkinsPanelSortingOrder,
                                   uiManager.skinsOptionsPanel);
     GameObject& panel = Dialog(scene, root, kSkinsPanelSize);
-    uiManager.skinsOptionsPanelTitle =
-        &Label(scene, panel, "Title", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -20.0f}, {700.0f, 90.0f},
-               TextAnchor::MiddleCenter, kTitleFontSize);
+    uiManager.skinsOptionsPanelTitle = &Label(scene, panel,
+                                              {.name = "Title",
+                                               .anchor = {0.5f, 1.0f},
+                                               .size = {700.0f, 90.0f},
+                                               .position = {0.0f, -20.0f},
+                                               .fontSize = kTitleFontSize});
     CloseButton(scene, panel, [&uiManager] { uiManager.SkinsOptionsPanelClose(); });
 
     using TabHandler = void (SelectBallsSkin::*)();
@@ -543,16 +667,23 @@ void BuildSkinsWindow(engine::Scene& scene, UIManager& uiManager, SelectBallsSki
         const std::string picture =
             skins.GetBallSkins(kindIndex).empty() ? "white" : skins.GetBallSkins(kindIndex)[0];
         const Vector2 tabPosition{tabsLeft + kSkinTabPitch * static_cast<float>(kind), -150.0f};
-        engine::Button& tab = ButtonAt(scene, panel, "Tab" + std::to_string(kind), {0.5f, 1.0f}, {0.5f, 0.5f},
-                                       tabPosition, kSkinTabSize, "ui/button", kArrowButtonColor,
+        engine::Button& tab = ButtonAt(scene, panel,
+                                       {.name = "Tab" + std::to_string(kind),
+                                        .anchor = {0.5f, 1.0f},
+                                        .pivot = Vector2{0.5f, 0.5f},
+                                        .size = kSkinTabSize,
+                                        .position = tabPosition},
+                                       "ui/button", kArrowButtonColor,
                                        [&skins, handler = kTabHandlers[kind]] { (skins.*handler)(); });
-        GameObject& icon = Child(scene, tab.GetGameObject(), "Icon");
-        Rect(icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, kSkinTabIconSize);
+        GameObject& icon = Rectangle(scene, tab.GetGameObject(), {.name = "Icon", .size = kSkinTabIconSize});
         engine::Image& iconImage = Fill(icon, "white", engine::Color::White());
         iconImage.sprite = picture;
         iconImage.raycastTarget = false;
-        GameObject& highlight = Child(scene, tab.GetGameObject(), "Highlight");
-        Rect(highlight, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 4.0f}, {kSkinTabSize.x - 12.0f, 8.0f});
+        GameObject& highlight = Rectangle(scene, tab.GetGameObject(),
+                                          {.name = "Highlight",
+                                           .anchor = {0.5f, 0.0f},
+                                           .size = {kSkinTabSize.x - 12.0f, 8.0f},
+                                           .position = {0.0f, 4.0f}});
         engine::Image& highlightImage = Fill(highlight, "white", kCostColor);
         highlightImage.raycastTarget = false;
         highlight.SetActive(false);
@@ -566,16 +697,21 @@ void BuildSkinsWindow(engine::Scene& scene, UIManager& uiManager, SelectBallsSki
         for (std::size_t skin = 0; skin < handlers.size() && skin < pictures.size(); ++skin) {
             const Vector2 position{skinsLeft + kSkinButtonPitch * static_cast<float>(skin), 60.0f};
             engine::Button& button =
-                ButtonAt(scene, panel, "Skin" + std::to_string(kind) + "_" + std::to_string(skin),
-                         {0.5f, 0.5f}, {0.5f, 0.5f}, position, kSkinButtonSize, "ui/slot", kRowColor,
-                         [&skins, handler = handlers[skin]] { (skins.*handler)(); });
-            GameObject& ball = Child(scene, button.GetGameObject(), "Ball");
-            Rect(ball, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, kSkinBallSize);
+                ButtonAt(scene, panel,
+                         {.name = "Skin" + std::to_string(kind) + "_" + std::to_string(skin),
+                          .size = kSkinButtonSize,
+                          .position = position},
+                         "ui/slot", kRowColor, [&skins, handler = handlers[skin]] { (skins.*handler)(); });
+            GameObject& ball =
+                Rectangle(scene, button.GetGameObject(), {.name = "Ball", .size = kSkinBallSize});
             engine::Image& ballImage = Fill(ball, "white", engine::Color::White());
             ballImage.sprite = pictures[skin];
             ballImage.raycastTarget = false;
-            GameObject& mark = Child(scene, button.GetGameObject(), "CheckMark");
-            Rect(mark, {1.0f, 0.0f}, {1.0f, 0.0f}, {-10.0f, 10.0f}, {70.0f, 70.0f});
+            GameObject& mark = Rectangle(scene, button.GetGameObject(),
+                                         {.name = "CheckMark",
+                                          .anchor = {1.0f, 0.0f},
+                                          .size = {70.0f, 70.0f},
+                                          .position = {-10.0f, 10.0f}});
             engine::Image& markImage = Fill(mark, "icon/tick", engine::Color::White());
             markImage.raycastTarget = false;
             mark.SetActive(false);
@@ -588,7 +724,9 @@ void BuildSkinsWindow(engine::Scene& scene, UIManager& uiManager, SelectBallsSki
 
 }  // namespace
 
-void BallPanels::Build(engine::Scene& scene, UIManager& uiManager, Main& main) {
+void BallPanels::Build(engine::Scene& scene, const SceneManagers& managers) {
+    UIManager& uiManager = managers.uiManager;
+    Main& main = managers.main;
     BuildUpgradePanel(scene, uiManager, main);
     BuildChooseBallPanel(scene, uiManager, main);
     BuildDetailPanel(scene, uiManager, main);

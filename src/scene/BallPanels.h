@@ -15,8 +15,7 @@ class Scene;
 
 namespace game {
 
-class Main;
-class UIManager;
+struct SceneManagers;
 
 class BallPanels {
 public:
@@ -28,8 +27,9 @@ public:
     static constexpr int kDetailPanelSortingOrder = 40;
     static constexpr int kSkinsPanelSortingOrder = 45;
 
-    // Builds the panels and wires them into `uiManager`; their buttons call `main`'s ball operations.
-    static void Build(engine::Scene& scene, UIManager& uiManager, Main& main);
+    // Builds the panels and wires them into the interface manager; their buttons call Main's ball
+    // operations.
+    static void Build(engine::Scene& scene, const SceneManagers& managers);
 };
 
 }  // namespace game

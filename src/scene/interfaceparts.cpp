@@ -7,6 +7,7 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
+#include "engine/Text.h"
 #include "scene/SceneValues.h"
 
 namespace game::interface_parts {
@@ -29,6 +30,37 @@ engine::GameObject& CanvasRoot(engine::Scene& scene, std::string name, int sorti
     canvas.sortingOrder = sortingOrder;
     root.AddComponent<engine::RectTransform>().Stretch();
     return root;
+}
+
+engine::GameObject& Rectangle(engine::Scene& scene, engine::GameObject& parent, const RectDef& def) {
+    engine::GameObject& object = Child(scene, parent, def.name);
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.SetAnchors(def.anchor, def.anchorMax.value_or(def.anchor));
+    rect.pivot = def.pivot.value_or(def.anchor);
+    rect.anchoredPosition = def.position;
+    rect.sizeDelta = def.size;
+    return object;
+}
+
+engine::Text& Label(engine::Scene& scene, engine::GameObject& parent, const LabelDef& def) {
+    engine::GameObject& object = Rectangle(scene, parent,
+                                           {.name = def.name,
+                                            .anchor = def.anchor,
+                                            .pivot = def.pivot,
+                                            .size = def.size,
+                                            .position = def.position});
+    auto& text = object.AddComponent<engine::Text>();
+    text.text = def.text;
+    text.alignment = def.alignment;
+    text.fontSize = def.fontSize;
+    text.color = def.color;
+    text.bold = true;
+    text.raycastTarget = false;
+    if (def.bestFit) {
+        text.bestFit = true;
+        text.resizeTextMinSize = def.fontSize / 2;
+    }
+    return text;
 }
 
 }  // namespace game::interface_parts

@@ -16,6 +16,7 @@
 #include "engine/Text.h"
 #include "online/TournamentManager.h"
 #include "persistence/SaveLoad.h"
+#include "scene/SceneManagers.h"
 #include "scene/SceneValues.h"
 #include "scene/interfaceparts.h"
 #include "ui/FloatWindow.h"
@@ -34,6 +35,8 @@ using engine::Vector2;
 using interface_parts::CanvasRoot;
 using interface_parts::Child;
 using interface_parts::Fill;
+using interface_parts::Label;
+using interface_parts::Rectangle;
 
 // Localization terms of the windows.
 constexpr int kShieldBrickTitleTerm = 901;
@@ -91,35 +94,8 @@ constexpr engine::Color kLoadingColor = engine::Color::FromBytes(18, 20, 32);
 constexpr const char* kLoadingTitle = "Quarrex";
 constexpr const char* kArrow = "\u2192";
 
-engine::RectTransform& Place(GameObject& object, Vector2 anchor, Vector2 pivot, Vector2 position,
-                             Vector2 size) {
-    auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.pivot = pivot;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return rect;
-}
-
-engine::Text& Label(engine::Scene& scene, GameObject& parent, std::string name, Vector2 anchor, Vector2 pivot,
-                    Vector2 position, Vector2 size, TextAnchor alignment, int fontSize,
-                    engine::Color color = scene_values::kLabelColor) {
-    GameObject& object = Child(scene, parent, std::move(name));
-    Place(object, anchor, pivot, position, size);
-    auto& text = object.AddComponent<engine::Text>();
-    text.alignment = alignment;
-    text.fontSize = fontSize;
-    text.color = color;
-    text.bold = true;
-    text.raycastTarget = false;
-    return text;
-}
-
-void Picture(engine::Scene& scene, GameObject& parent, const char* sprite, Vector2 anchor, Vector2 pivot,
-             Vector2 position, Vector2 size) {
-    GameObject& object = Child(scene, parent, "Icon");
-    Place(object, anchor, pivot, position, size);
-    Fill(object, sprite, engine::Color::White()).raycastTarget = false;
+void Picture(engine::Scene& scene, GameObject& parent, const char* sprite, const RectDef& rect) {
+    Fill(Rectangle(scene, parent, rect), sprite, engine::Color::White()).raycastTarget = false;
 }
 
 std::string Term(engine::Scene& scene, int term) {
@@ -137,25 +113,42 @@ Window& Dialog(engine::Scene& scene, std::string name, int sortingOrder, const c
     dim.AddComponent<engine::RectTransform>().Stretch();
     Fill(dim, "white", kDimColor);
 
-    GameObject& frame = Child(scene, root, "Panel");
-    Place(frame, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, kDialogSize);
+    GameObject& frame = Rectangle(scene, root, {.name = "Panel", .size = kDialogSize});
     Fill(frame, "white", kPanelColor);
-    Picture(scene, frame, icon, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -kDialogMargin}, kDialogIconSize);
+    Picture(scene, frame, icon,
+            {.name = "Icon",
+             .anchor = {0.5f, 1.0f},
+             .size = kDialogIconSize,
+             .position = {0.0f, -kDialogMargin}});
     const float titleY = -kDialogMargin - kDialogIconSize.y - 20.0f;
-    Label(scene, frame, "Title", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, titleY}, kDialogTitleSize,
-          TextAnchor::MiddleCenter, kTitleFontSize, titleColor)
-        .text = Term(scene, titleTerm);
-    Label(scene, frame, "Text", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, titleY - kDialogTitleSize.y - 10.0f},
-          kDialogTextSize, TextAnchor::MiddleCenter, kFontSize)
-        .text = Term(scene, textTerm);
+    Label(scene, frame,
+          {.name = "Title",
+           .anchor = {0.5f, 1.0f},
+           .size = kDialogTitleSize,
+           .position = {0.0f, titleY},
+           .fontSize = kTitleFontSize,
+           .color = titleColor,
+           .text = Term(scene, titleTerm)});
+    Label(scene, frame,
+          {.name = "Text",
+           .anchor = {0.5f, 1.0f},
+           .size = kDialogTextSize,
+           .position = {0.0f, titleY - kDialogTitleSize.y - 10.0f},
+           .fontSize = kFontSize,
+           .text = Term(scene, textTerm)});
 
-    GameObject& button = Child(scene, frame, "CloseButton");
-    Place(button, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kDialogMargin}, kDialogButtonSize);
+    GameObject& button = Rectangle(scene, frame,
+                                   {.name = "CloseButton",
+                                    .anchor = {0.5f, 0.0f},
+                                    .size = kDialogButtonSize,
+                                    .position = {0.0f, kDialogMargin}});
     Fill(button, "ui/button", kButtonColor);
     button.AddComponent<engine::Button>().AddListener(std::move(onClose));
-    Label(scene, button, "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, kDialogButtonSize, TextAnchor::MiddleCenter,
-          kTitleFontSize)
-        .text = Term(scene, buttonTerm);
+    Label(scene, button,
+          {.name = "Label",
+           .size = kDialogButtonSize,
+           .fontSize = kTitleFontSize,
+           .text = Term(scene, buttonTerm)});
 
     root.SetActive(false);
     return window;
@@ -166,14 +159,17 @@ Window& Dialog(engine::Scene& scene, std::string name, int sortingOrder, const c
 void BuildSaveToasts(engine::Scene& scene, SaveLoad& saveLoad) {
     GameObject& root = CanvasRoot(scene, "SaveToasts", kSaveToastSortingOrder);
     const auto toast = [&](const char* name, int term, float y) -> GameObject* {
-        GameObject& object = Child(scene, root, name);
-        Place(object, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, y}, kToastSize);
+        GameObject& object = Rectangle(
+            scene, root, {.name = name, .anchor = {0.5f, 0.0f}, .size = kToastSize, .position = {0.0f, y}});
         Fill(object, "ui/slot", kToastColor).raycastTarget = false;
-        Picture(scene, object, "icon/tick", {0.0f, 0.5f}, {0.0f, 0.5f}, {20.0f, 0.0f}, kToastIconSize);
-        Label(scene, object, "Text", {0.5f, 0.5f}, {0.5f, 0.5f}, {kToastIconSize.x * 0.5f, 0.0f},
-              {kToastSize.x - kToastIconSize.x - 60.0f, kToastSize.y}, TextAnchor::MiddleCenter,
-              kToastFontSize)
-            .text = Term(scene, term);
+        Picture(scene, object, "icon/tick",
+                {.name = "Icon", .anchor = {0.0f, 0.5f}, .size = kToastIconSize, .position = {20.0f, 0.0f}});
+        Label(scene, object,
+              {.name = "Text",
+               .size = {kToastSize.x - kToastIconSize.x - 60.0f, kToastSize.y},
+               .position = {kToastIconSize.x * 0.5f, 0.0f},
+               .fontSize = kToastFontSize,
+               .text = Term(scene, term)});
         object.SetActive(false);
         return &object;
     };
@@ -188,12 +184,20 @@ void BuildLoadingScreen(engine::Scene& scene, UIManager& uiManager) {
     GameObject& background = Child(scene, root, "Background");
     background.AddComponent<engine::RectTransform>().Stretch();
     Fill(background, "white", kLoadingColor);
-    Label(scene, root, "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 120.0f}, kLoadingTitleSize,
-          TextAnchor::MiddleCenter, kLoadingTitleFontSize, kHighlightColor)
-        .text = kLoadingTitle;
-    Label(scene, root, "Text", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -60.0f}, kLoadingTextSize,
-          TextAnchor::MiddleCenter, kFontSize, kCaptionColor)
-        .text = Term(scene, kLoadingTerm);
+    Label(scene, root,
+          {.name = "Title",
+           .size = kLoadingTitleSize,
+           .position = {0.0f, 120.0f},
+           .fontSize = kLoadingTitleFontSize,
+           .color = kHighlightColor,
+           .text = kLoadingTitle});
+    Label(scene, root,
+          {.name = "Text",
+           .size = kLoadingTextSize,
+           .position = {0.0f, -60.0f},
+           .fontSize = kFontSize,
+           .color = kCaptionColor,
+           .text = Term(scene, kLoadingTerm)});
     root.SetActive(false);
     uiManager.loadingScreen = &root;
 }
@@ -203,14 +207,20 @@ void BuildLoadingScreen(engine::Scene& scene, UIManager& uiManager) {
 void BuildUnlockNotice(engine::Scene& scene, InGameNotifications& notifications) {
     GameObject& root = CanvasRoot(scene, "UnlockNotice", kUnlockNoticeSortingOrder);
     auto& window = root.AddComponent<PanelWindow>();
-    GameObject& frame = Child(scene, root, "Panel");
-    window._panel = &Place(frame, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -kNoticeTop}, kNoticeSize);
+    GameObject& frame = Rectangle(
+        scene, root,
+        {.name = "Panel", .anchor = {0.5f, 1.0f}, .size = kNoticeSize, .position = {0.0f, -kNoticeTop}});
+    window._panel = frame.GetComponent<engine::RectTransform>();
     Fill(frame, "ui/panel", kNoticeColor).raycastTarget = false;
-    Picture(scene, frame, "icon/lock", {0.0f, 0.5f}, {0.0f, 0.5f}, {40.0f, 0.0f}, kNoticeIconSize);
+    Picture(scene, frame, "icon/lock",
+            {.name = "Icon", .anchor = {0.0f, 0.5f}, .size = kNoticeIconSize, .position = {40.0f, 0.0f}});
     const float textLeft = 40.0f + kNoticeIconSize.x + 20.0f;
-    engine::Text& text =
-        Label(scene, frame, "Text", {0.0f, 0.5f}, {0.0f, 0.5f}, {textLeft, 0.0f},
-              {kNoticeSize.x - textLeft - 40.0f, kNoticeSize.y}, TextAnchor::MiddleCenter, kFontSize);
+    engine::Text& text = Label(scene, frame,
+                               {.name = "Text",
+                                .anchor = {0.0f, 0.5f},
+                                .size = {kNoticeSize.x - textLeft - 40.0f, kNoticeSize.y},
+                                .position = {textLeft, 0.0f},
+                                .fontSize = kFontSize});
     root.SetActive(false);
     notifications.UnlockPrerequisites_Window = &window;
     notifications.UnlockPrerequisites_Text = &text;
@@ -224,50 +234,87 @@ void BuildBallPrestigePopUp(engine::Scene& scene, UIManager& uiManager) {
     root.GetComponent<engine::RectTransform>()->anchoredPosition = {UIManager::kBallPrestigePopUpRestX, 0.0f};
     uiManager.prestigePanelPopUpPanel = &root.AddComponent<FloatWindow>();
 
-    GameObject& frame = Child(scene, root, "Panel");
-    Place(frame, {0.0f, 1.0f}, {0.0f, 1.0f}, {24.0f, -kPopUpTop}, kPopUpSize);
+    GameObject& frame = Rectangle(
+        scene, root,
+        {.name = "Panel", .anchor = {0.0f, 1.0f}, .size = kPopUpSize, .position = {24.0f, -kPopUpTop}});
     Fill(frame, "ui/panel", kPopUpColor);
-    GameObject& ball = Child(scene, frame, "BallImage");
-    Place(ball, {0.0f, 1.0f}, {0.0f, 1.0f}, {30.0f, -30.0f}, kPopUpBallSize);
+    GameObject& ball = Rectangle(
+        scene, frame,
+        {.name = "BallImage", .anchor = {0.0f, 1.0f}, .size = kPopUpBallSize, .position = {30.0f, -30.0f}});
     uiManager.prestigePanelPopUpBallImage = &Fill(ball, "white", engine::Color::White());
     uiManager.prestigePanelPopUpBallImage->raycastTarget = false;
 
     const float infoX = 30.0f + kPopUpBallSize.x + 30.0f;
     const Vector2 infoSize{kPopUpSize.x - infoX - 110.0f, 70.0f};
-    uiManager.prestigePanelPopUpBallNumberText =
-        &Label(scene, frame, "Name", {0.0f, 1.0f}, {0.0f, 1.0f}, {infoX, -40.0f}, infoSize,
-               TextAnchor::MiddleLeft, kPopUpNameFontSize);
-    uiManager.prestigePanelPopUpBallPrestigeLvText =
-        &Label(scene, frame, "PrestigeLevel", {0.0f, 1.0f}, {0.0f, 1.0f}, {infoX, -110.0f}, infoSize,
-               TextAnchor::MiddleLeft, kFontSize, kHighlightColor);
+    uiManager.prestigePanelPopUpBallNumberText = &Label(scene, frame,
+                                                        {.name = "Name",
+                                                         .anchor = {0.0f, 1.0f},
+                                                         .size = infoSize,
+                                                         .position = {infoX, -40.0f},
+                                                         .fontSize = kPopUpNameFontSize,
+                                                         .alignment = TextAnchor::MiddleLeft});
+    uiManager.prestigePanelPopUpBallPrestigeLvText = &Label(scene, frame,
+                                                            {.name = "PrestigeLevel",
+                                                             .anchor = {0.0f, 1.0f},
+                                                             .size = infoSize,
+                                                             .position = {infoX, -110.0f},
+                                                             .fontSize = kFontSize,
+                                                             .color = kHighlightColor,
+                                                             .alignment = TextAnchor::MiddleLeft});
 
     // Two rows: a caption, the value before, an arrow and the value after.
     const auto row = [&](const char* name, int captionTerm, float y, engine::Text*& before,
                          engine::Text*& after) {
-        GameObject& line = Child(scene, frame, name);
-        Place(line, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, y}, {kPopUpSize.x - 60.0f, kPopUpRowHeight});
+        GameObject& line = Rectangle(scene, frame,
+                                     {.name = name,
+                                      .anchor = {0.5f, 1.0f},
+                                      .size = {kPopUpSize.x - 60.0f, kPopUpRowHeight},
+                                      .position = {0.0f, y}});
         Fill(line, "white", kPanelColor).raycastTarget = false;
         const Vector2 cell{200.0f, kPopUpRowHeight};
-        Label(scene, line, "Caption", {0.0f, 0.5f}, {0.0f, 0.5f}, {20.0f, 0.0f}, cell, TextAnchor::MiddleLeft,
-              kFontSize, kCaptionColor)
-            .text = Term(scene, captionTerm);
-        before = &Label(scene, line, "Before", {0.0f, 0.5f}, {0.0f, 0.5f}, {220.0f, 0.0f}, cell,
-                        TextAnchor::MiddleCenter, kFontSize);
-        Label(scene, line, "Arrow", {0.0f, 0.5f}, {0.0f, 0.5f}, {420.0f, 0.0f}, {60.0f, kPopUpRowHeight},
-              TextAnchor::MiddleCenter, kFontSize, kHighlightColor)
-            .text = kArrow;
-        after = &Label(scene, line, "After", {0.0f, 0.5f}, {0.0f, 0.5f}, {480.0f, 0.0f}, cell,
-                       TextAnchor::MiddleCenter, kFontSize, kHighlightColor);
+        const Vector2 left{0.0f, 0.5f};
+        Label(scene, line,
+              {.name = "Caption",
+               .anchor = left,
+               .size = cell,
+               .position = {20.0f, 0.0f},
+               .fontSize = kFontSize,
+               .color = kCaptionColor,
+               .alignment = TextAnchor::MiddleLeft,
+               .text = Term(scene, captionTerm)});
+        before = &Label(scene, line,
+                        {.name = "Before",
+                         .anchor = left,
+                         .size = cell,
+                         .position = {220.0f, 0.0f},
+                         .fontSize = kFontSize});
+        Label(scene, line,
+              {.name = "Arrow",
+               .anchor = left,
+               .size = {60.0f, kPopUpRowHeight},
+               .position = {420.0f, 0.0f},
+               .fontSize = kFontSize,
+               .color = kHighlightColor,
+               .text = kArrow});
+        after = &Label(scene, line,
+                       {.name = "After",
+                        .anchor = left,
+                        .size = cell,
+                        .position = {480.0f, 0.0f},
+                        .fontSize = kFontSize,
+                        .color = kHighlightColor});
     };
     row("Power", kPowerTerm, -220.0f, uiManager.prestigePanelPopUpBallValueBeforeText,
         uiManager.prestigePanelPopUpBallValueAfterText);
     row("Speed", kSpeedTerm, -320.0f, uiManager.prestigePanelPopUpTimeBeforeText,
         uiManager.prestigePanelPopUpTimeAfterText);
 
-    GameObject& close = Child(scene, frame, "CloseButton");
     const float inset = scene_values::kDialogCloseInset;
-    Place(close, {1.0f, 1.0f}, {1.0f, 1.0f}, {-inset, -inset},
-          {scene_values::kDialogCloseSize, scene_values::kDialogCloseSize});
+    GameObject& close = Rectangle(scene, frame,
+                                  {.name = "CloseButton",
+                                   .anchor = {1.0f, 1.0f},
+                                   .size = {scene_values::kDialogCloseSize, scene_values::kDialogCloseSize},
+                                   .position = {-inset, -inset}});
     Fill(close, "icon/close", engine::Color::White());
     close.AddComponent<engine::Button>().AddListener([&uiManager] { uiManager.BallPrestigePopUpClose(); });
     root.SetActive(false);
@@ -275,8 +322,9 @@ void BuildBallPrestigePopUp(engine::Scene& scene, UIManager& uiManager) {
 
 }  // namespace
 
-void Build(engine::Scene& scene, UIManager& uiManager, SaveLoad& saveLoad,
-           TournamentManager& tournamentManager, InGameNotifications& inGameNotifications) {
+void Build(engine::Scene& scene, const SceneManagers& managers) {
+    UIManager& uiManager = managers.uiManager;
+    TournamentManager& tournamentManager = managers.tournamentManager;
     Main& main = *uiManager.main;
     Sounds& sounds = *uiManager.sounds;
     uiManager.shieldBrickPanel =
@@ -293,9 +341,9 @@ void Build(engine::Scene& scene, UIManager& uiManager, SaveLoad& saveLoad,
                     sounds.Sound0();
                     tournamentManager.clockCheatPanel->Close();
                 });
-    BuildSaveToasts(scene, saveLoad);
+    BuildSaveToasts(scene, managers.saveLoad);
     BuildLoadingScreen(scene, uiManager);
-    BuildUnlockNotice(scene, inGameNotifications);
+    BuildUnlockNotice(scene, managers.inGameNotifications);
     BuildBallPrestigePopUp(scene, uiManager);
 }
 

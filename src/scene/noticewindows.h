@@ -12,10 +12,7 @@ class Scene;
 
 namespace game {
 
-class InGameNotifications;
-class SaveLoad;
-class TournamentManager;
-class UIManager;
+struct SceneManagers;
 
 namespace notice_windows {
 
@@ -29,9 +26,8 @@ inline constexpr int kUnlockNoticeSortingOrder = 80;
 inline constexpr int kSaveToastSortingOrder = 82;
 inline constexpr int kLoadingScreenSortingOrder = 900;
 
-// Builds the windows. `uiManager` must already know Main and the click sounds.
-void Build(engine::Scene& scene, UIManager& uiManager, SaveLoad& saveLoad,
-           TournamentManager& tournamentManager, InGameNotifications& inGameNotifications);
+// Builds the windows. The interface manager must already know Main and the click sounds.
+void Build(engine::Scene& scene, const SceneManagers& managers);
 
 }  // namespace notice_windows
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "art/BallKindColors.h"
 #include "collection/Boosts.h"
 #include "collection/Cards.h"
 #include "collection/Perks.h"
@@ -23,7 +24,6 @@
 #include "engine/AudioMixer.h"
 #include "engine/AudioSource.h"
 #include "engine/AudioSystem.h"
-#include "engine/BallKindColors.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -1368,7 +1368,7 @@ void GameScene::Build(engine::Scene& scene, OutsideServices& services) {
     converter.uiManager = &uiManager;
     ballData.main = &main;
     ballData.prestige = &prestige;
-    for (const engine::BallKindColor& kindColor : engine::kBallKindColors) {
+    for (const BallKindColor& kindColor : kBallKindColors) {
         ballData.ballColor[static_cast<std::size_t>(kindColor.kind)] = kindColor.base;
         ballData.gradientStartColor[static_cast<std::size_t>(kindColor.kind)] = kindColor.base;
     }

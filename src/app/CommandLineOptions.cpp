@@ -1,31 +1,29 @@
 #include "app/CommandLineOptions.h"
 
+#include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 namespace game {
 namespace {
 
-std::optional<double> ParseSeconds(const std::string& text) {
-    double value = 0.0;
-    const char* end = text.data() + text.size();
-    const auto [last, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || last != end || !std::isfinite(value) || value < 0.0) {
-        return std::nullopt;
-    }
-    return value;
-}
+// A file or folder name may not be empty.
+const CLI::Validator kNotEmpty(
+    [](const std::string& value) {
+        return value.empty() ? std::string("needs a name, not an empty text") : "";
+    },
+    "", "NotEmpty");
 
-std::optional<std::uint32_t> ParseSeed(const std::string& text) {
-    std::uint64_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [last, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || last != end || value > std::numeric_limits<std::uint32_t>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<std::uint32_t>(value);
-}
+// Seconds of game time: a finite number, 0 or more.
+const CLI::Validator kSeconds(
+    [](const std::string& value) {
+        double seconds = 0.0;
+        const char* end = value.data() + value.size();
+        const auto [last, error] = std::from_chars(value.data(), end, seconds);
+        const bool valid = error == std::errc() && last == end && std::isfinite(seconds) && seconds >= 0.0;
+        return valid ? std::string() : "needs a number of seconds of 0 or more, not " + value;
+    },
+    "", "Seconds");
 
 }  // namespace
 
@@ -45,58 +43,25 @@ const char* CommandLineOptions::Usage() {
 
 CommandLineOptions::Result CommandLineOptions::Parse(const std::vector<std::string>& arguments) {
     CommandLineOptions options;
-    if (!arguments.empty() && arguments[0] == "save") {
-        if (arguments.size() < 2 || arguments[1] != "dump") {
-            return {std::nullopt, "The save command is: quarrex save dump FILE."};
-        }
-        if (arguments.size() < 3 || arguments[2].empty()) {
-            return {std::nullopt, "save dump needs the save file to print."};
-        }
-        if (arguments.size() > 3) {
-            return {std::nullopt, "Unexpected argument " + arguments[3] + " after save dump FILE."};
-        }
-        options.saveDumpPath = arguments[2];
-        return {options, {}};
+    CLI::App app("quarrex");
+    app.set_help_flag();  // Usage() is the help text
+    app.add_flag("--headless", options.headless);
+    app.add_flag("--verbose", options.verbose);
+    app.add_flag("-h,--help", options.showHelp);
+    app.add_option("--seconds", options.seconds)->check(kSeconds)->needs("--headless");
+    app.add_option("--seed", options.seed);  // a whole number that fits 32 bits
+    app.add_option("--data-dir", options.dataDir)->check(kNotEmpty);
+    app.add_option("--screenshot", options.screenshotPath)->check(kNotEmpty);
+    CLI::App* save = app.add_subcommand("save")->require_subcommand(1);
+    save->add_subcommand("dump")->add_option("FILE", options.saveDumpPath)->required()->check(kNotEmpty);
+    try {
+        app.parse(
+            std::vector<std::string>(arguments.rbegin(), arguments.rend()));  // CLI11 takes them reversed
+    } catch (const CLI::ParseError& error) {
+        return {std::nullopt, error.what()};
     }
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        const bool hasValue = i + 1 < arguments.size();
-        auto missingValue = [&] { return Result{std::nullopt, "Option " + argument + " needs a value."}; };
-        if (argument == "--headless") {
-            options.headless = true;
-        } else if (argument == "--verbose") {
-            options.verbose = true;
-        } else if (argument == "--help" || argument == "-h") {
-            options.showHelp = true;
-        } else if (argument == "--seconds") {
-            if (!hasValue) {
-                return missingValue();
-            }
-            options.seconds = ParseSeconds(arguments[++i]);
-            if (!options.seconds) {
-                return {std::nullopt,
-                        "--seconds needs a number of seconds of 0 or more, not " + arguments[i] + "."};
-            }
-        } else if (argument == "--seed") {
-            if (!hasValue) {
-                return missingValue();
-            }
-            options.seed = ParseSeed(arguments[++i]);
-            if (!options.seed) {
-                return {std::nullopt,
-                        "--seed needs a whole number from 0 to 4294967295, not " + arguments[i] + "."};
-            }
-        } else if (argument == "--data-dir" || argument == "--screenshot") {
-            if (!hasValue || arguments[i + 1].empty()) {
-                return missingValue();
-            }
-            (argument == "--data-dir" ? options.dataDir : options.screenshotPath) = arguments[++i];
-        } else {
-            return {std::nullopt, "Unknown option " + argument + "."};
-        }
-    }
-    if (options.seconds && !options.headless) {
-        return {std::nullopt, "--seconds is only for --headless runs."};
+    if (save->parsed() && arguments.front() != "save") {
+        return {std::nullopt, "save dump takes no options: quarrex save dump FILE."};
     }
     return {options, {}};
 }

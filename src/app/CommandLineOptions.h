@@ -1,5 +1,6 @@
-// CommandLineOptions: the options of the `quarrex` executable, parsed from argv. Parsing never exits the
-// process itself: it returns the options or an error text, and main() prints the usage and exits with 2.
+// CommandLineOptions: the options of the `quarrex` executable, parsed from argv with CLI11 (so `--seed 7`
+// and `--seed=7` both work). Parsing never exits the process itself: it returns the options or an error
+// text, and main() prints the usage and exits with 2.
 #pragma once
 
 #include <cstdint>

@@ -16,6 +16,7 @@
 
 #include "app/QuitSignals.h"
 #include "app/WindowPlacement.h"
+#include "art/SpriteArt.h"
 #include "core/ActiveScene.h"
 #include "core/Main.h"
 #include "engine/AudioSystem.h"
@@ -187,6 +188,7 @@ int GameApp::Run() {
     WindowPlacement placement(engine.GetSettings());
     if (!options_.headless) {
         engine::SdlRendererDef window;
+        window.spritePainter = std::make_shared<SpriteArt>();
         window.placeWindow = [&placement](const auto& areas, engine::PixelSize size) {
             return placement.Choose(areas, size);
         };
@@ -221,6 +223,7 @@ int GameApp::Run() {
         if (options_.screenshotPath) {
             engine::SdlRendererDef def;
             def.mode = engine::SdlRendererDef::Mode::Offscreen;
+            def.spritePainter = std::make_shared<SpriteArt>();
             def.width = engine.GetCamera().PixelWidth();
             def.height = engine.GetCamera().PixelHeight();
             auto offscreen = engine::SdlRenderer::Create(def);

@@ -69,9 +69,9 @@ struct PolylineCommand {
     Color color;
 };
 
-// A sprite drawn procedurally from its id (see SpriteArt for the id scheme), stretched to rect, turned by
-// rotationDegrees about the rect's centre (positive turns counter-clockwise on screen, as a z rotation does
-// in the world), its colours multiplied by tint, and cut to fillAmount (0..1) by fillMethod.
+// A sprite drawn procedurally from its id (the renderer's painter gives each id its picture), stretched to
+// rect, turned by rotationDegrees about the rect's centre (positive turns counter-clockwise on screen, as a z
+// rotation does in the world), its colours multiplied by tint, and cut to fillAmount (0..1) by fillMethod.
 struct SpriteCommand {
     std::string spriteId;
     ScreenRect rect;

@@ -1,7 +1,7 @@
 // Mesh: a list of coloured triangles in screen pixels (origin top-left, y down), the form every procedural
-// drawing takes before the renderer hands it to the GPU in one call. SpriteArt and SdlRenderer build meshes
-// from shapes; the mesh is plain data owned by whoever builds it, so tests can count what a drawing made.
-// Shapes are tessellated finely enough for their size (circle segments grow with the radius).
+// drawing takes before the renderer hands it to the GPU in one call. Sprite painters and SdlRenderer build
+// meshes from shapes; the mesh is plain data owned by whoever builds it, so tests can count what a drawing
+// made. Shapes are tessellated finely enough for their size (circle segments grow with the radius).
 #pragma once
 
 #include <cstddef>

@@ -15,7 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Mesh.h"
 #include "engine/PngWriter.h"
-#include "engine/SpriteArt.h"
+#include "engine/SpriteDrawer.h"
 
 namespace engine {
 
@@ -53,7 +53,7 @@ struct SdlRenderer::State {
     bool inFrame = false;
     bool hasFrame = false;
 
-    SpriteArt spriteArt;
+    SpriteDrawer spriteDrawer;
     Mesh batch;
     std::vector<SDL_Vertex> vertices;
     std::vector<SDL_Rect> clipStack;
@@ -462,7 +462,7 @@ void SdlRenderer::State::Draw(const DrawCommand& command) {
                     batch.AddPolyline(c.points, c.width, c.color, c.alphas);
                 }
             } else if constexpr (std::is_same_v<T, SpriteCommand>) {
-                spriteArt.Draw(c, batch);
+                spriteDrawer.Draw(c, batch);
             } else if constexpr (std::is_same_v<T, TextCommand>) {
                 FlushBatch();
                 DrawText(c);
@@ -494,6 +494,7 @@ void SdlRenderer::State::Draw(const DrawCommand& command) {
 std::unique_ptr<SdlRenderer> SdlRenderer::Create(const SdlRendererDef& def) {
     auto state = std::make_unique<State>();
     state->def = def;
+    state->spriteDrawer = SpriteDrawer(def.spritePainter);
     if (!state->Start()) {
         return nullptr;
     }

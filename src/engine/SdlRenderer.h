@@ -5,10 +5,10 @@
 // and no display (the headless screenshot uses it). Either way the frame is the portrait layout, letterboxed:
 // scaled to fit the surface without stretching and centred, with bars on the rest (Letterbox); OutputSize
 // is that layout's size, so the camera and the interface see one fixed shape whatever the window's. Shapes
-// and sprites become coloured triangles (SpriteArt draws the sprites); text uses DejaVu Sans, regular and
-// bold, with fonts cached per size and rendered labels kept in a bounded least-recently-used cache; a
-// best-fit label is measured with the font itself and drawn at the largest size that fits its box. Screen
-// pixels, origin top-left; no clock. The application owns the one instance, made by Create.
+// and sprites become coloured triangles (the painter it is given paints the sprites); text uses DejaVu Sans,
+// regular and bold, with fonts cached per size and rendered labels kept in a bounded least-recently-used
+// cache; a best-fit label is measured with the font itself and drawn at the largest size that fits its box.
+// Screen pixels, origin top-left; no clock. The application owns the one instance, made by Create.
 #pragma once
 
 #include <cstddef>
@@ -21,6 +21,7 @@
 
 #include "engine/Letterbox.h"
 #include "engine/Renderer.h"
+#include "engine/SpritePainter.h"
 
 namespace engine {
 
@@ -45,6 +46,8 @@ struct SdlRendererDef {
     std::string boldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     // Rendered labels kept for reuse; the least recently drawn go first.
     std::size_t textCacheCapacity = 512;
+    // Paints the sprites' pictures; unset, every sprite is a plain rect in its tint (PlainSpritePainter).
+    std::shared_ptr<const SpritePainter> spritePainter;
 };
 
 class SdlRenderer : public Renderer {

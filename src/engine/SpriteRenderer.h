@@ -1,7 +1,7 @@
-// SpriteRenderer: draws a procedural sprite (see SpriteArt for the ids) at its object's transform, on the
-// playfield. The sprite covers `size` world units scaled by the transform's lossy scale, centred on the
-// object's position and turned by its z rotation. Higher sorting orders draw on top; ties keep creation
-// order. Plain state: the scene drawer reads it each frame.
+// SpriteRenderer: draws a procedural sprite (its id names a picture of the renderer's painter) at its
+// object's transform, on the playfield. The sprite covers `size` world units scaled by the transform's lossy
+// scale, centred on the object's position and turned by its z rotation. Higher sorting orders draw on top;
+// ties keep creation order. Plain state: the scene drawer reads it each frame.
 #pragma once
 
 #include <string>

@@ -12,10 +12,10 @@
 #include <type_traits>
 #include <utility>
 
+#include "art/SpriteArt.h"
 #include "core/BallTypes.h"
 #include "core/BrickType.h"
 #include "engine/Log.h"
-#include "engine/SpriteArt.h"
 
 namespace game {
 
@@ -309,7 +309,7 @@ SkillsTreeConfig SkillsTreeConfig::FromJson(std::string_view json, std::string_v
             if (withImage.contains(image.SkillName)) {
                 throw BadEntry{"\"" + image.SkillName + "\" already has an icon"};
             }
-            if (!engine::SpriteArt::IsKnown(image.SkillSprite)) {
+            if (!SpriteArt::IsKnown(image.SkillSprite)) {
                 throw BadEntry{"\"" + image.SkillSprite + "\" is not a known sprite"};
             }
             withImage.insert(image.SkillName);

@@ -66,7 +66,7 @@ inline constexpr engine::Color kCashColor = engine::Color::FromBytes(120, 230, 1
 inline constexpr engine::Color kGemColor = engine::Color::FromBytes(120, 200, 255);
 inline constexpr engine::Color kLabelColor = engine::Color::White();
 
-// Ball kinds table: every kind's sprite and trail start in the kind's base colour (engine/BallKindColors.h);
+// Ball kinds table: every kind's sprite and trail start in the kind's base colour (art/BallKindColors.h);
 // trails fade out to a clear white; the assassin ball's sprite; the mini scatter ball's collider radius
 // in its own units (scaled by its size, like the other kinds' 1.2).
 inline constexpr engine::Color kBallTrailEndColor{1.0f, 1.0f, 1.0f, 0.0f};

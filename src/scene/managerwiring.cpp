@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "art/BallKindColors.h"
 #include "collection/Boosts.h"
 #include "collection/Cards.h"
 #include "collection/Perks.h"
@@ -15,7 +16,6 @@
 #include "engine/AudioMixer.h"
 #include "engine/AudioSource.h"
 #include "engine/AudioSystem.h"
-#include "engine/BallKindColors.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -258,7 +258,7 @@ void WireManagers(const SceneManagers& managers, OutsideServices& services,
     converter.uiManager = &uiManager;
     ballData.main = &main;
     ballData.prestige = &prestige;
-    for (const engine::BallKindColor& kindColor : engine::kBallKindColors) {
+    for (const BallKindColor& kindColor : kBallKindColors) {
         ballData.ballColor[static_cast<std::size_t>(kindColor.kind)] = kindColor.base;
         ballData.gradientStartColor[static_cast<std::size_t>(kindColor.kind)] = kindColor.base;
     }

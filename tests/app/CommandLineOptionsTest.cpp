@@ -25,6 +25,16 @@ TEST(CommandLineOptionsTest, ParsesEveryOption) {
     EXPECT_TRUE(result.options->verbose);
 }
 
+TEST(CommandLineOptionsTest, ValuesMayFollowAnEqualsSign) {
+    const auto result = CommandLineOptions::Parse(
+        {"--headless", "--seconds=3", "--seed=7", "--data-dir=/tmp/q", "--screenshot=a.png"});
+    ASSERT_TRUE(result.options) << result.error;
+    EXPECT_DOUBLE_EQ(*result.options->seconds, 3.0);
+    EXPECT_EQ(*result.options->seed, 7u);
+    EXPECT_EQ(*result.options->dataDir, "/tmp/q");
+    EXPECT_EQ(*result.options->screenshotPath, "a.png");
+}
+
 TEST(CommandLineOptionsTest, NoArgumentsMeansAWindowedGame) {
     const auto result = CommandLineOptions::Parse({});
     ASSERT_TRUE(result.options);

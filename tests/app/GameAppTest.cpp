@@ -23,7 +23,7 @@
 #include "persistence/PlayerData.h"
 #include "persistence/PlayerDataCodec.h"
 #include "support/GameSceneFixture.h"
-#include "support/StoredPngReader.h"
+#include "support/PngReader.h"
 #include "support/TempDataFolder.h"
 #include "ui/UIManager.h"
 
@@ -73,7 +73,7 @@ TEST(GameAppTest, AHeadlessRunKeepsItsFilesAndRendersAScreenshot) {
     EXPECT_TRUE(engine::FileSystem::Exists(folder.Path() / "quarrex.log"));
     const auto bytes = engine::FileSystem::ReadAllBytes(folder.Path() / "shot.png");
     ASSERT_TRUE(bytes);
-    const auto image = testsupport::StoredPngReader::Decode(*bytes);
+    const auto image = testsupport::PngReader::Decode(*bytes);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width, 540);
     EXPECT_EQ(image->height, 1170);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "art/SpriteArt.h"
 #include "core/Main.h"
 #include "engine/DrawList.h"
 #include "engine/FileSystem.h"
@@ -18,7 +19,7 @@
 #include "engine/SdlRenderer.h"
 #include "scene/BallPanels.h"
 #include "support/GameSceneFixture.h"
-#include "support/StoredPngReader.h"
+#include "support/PngReader.h"
 #include "support/TempDataFolder.h"
 #include "ui/UIManager.h"
 #include "ui/Window.h"
@@ -46,6 +47,7 @@ protected:
     Frame Draw(engine::PixelSize surface) {
         engine::SdlRendererDef def;
         def.mode = engine::SdlRendererDef::Mode::Offscreen;
+        def.spritePainter = std::make_shared<game::SpriteArt>();
         def.width = surface.width;
         def.height = surface.height;
         def.layout = {540, 1170};
@@ -88,6 +90,7 @@ TEST_F(ScreenshotTest, TheOpenBallUpgradePanelIsDrawnOverThePlayfield) {
 
     engine::SdlRendererDef def;
     def.mode = engine::SdlRendererDef::Mode::Offscreen;
+    def.spritePainter = std::make_shared<game::SpriteArt>();
     auto renderer = engine::SdlRenderer::Create(def);
     ASSERT_NE(renderer, nullptr);
     engine::SceneDrawer drawer;
@@ -102,7 +105,7 @@ TEST_F(ScreenshotTest, TheOpenBallUpgradePanelIsDrawnOverThePlayfield) {
 
     const auto bytes = engine::FileSystem::ReadAllBytes(path);
     ASSERT_TRUE(bytes);
-    const auto image = testsupport::StoredPngReader::Decode(*bytes);
+    const auto image = testsupport::PngReader::Decode(*bytes);
     ASSERT_TRUE(image);
     ASSERT_EQ(image->width, 540);
     ASSERT_EQ(image->height, 1170);

@@ -5,21 +5,20 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/LogCapture.h"
-#include "support/StoredPngReader.h"
+#include "support/PngReader.h"
 #include "support/TempDataFolder.h"
 
 namespace {
 
 using engine::PngWriter;
-using testsupport::StoredPngReader;
-
-std::vector<std::uint8_t> Bytes(const std::string& text) {
-    return {text.begin(), text.end()};
-}
+using testsupport::PngReader;
 
 std::vector<std::uint8_t> Gradient(int width, int height) {
     std::vector<std::uint8_t> rgba;
@@ -32,47 +31,57 @@ std::vector<std::uint8_t> Gradient(int width, int height) {
     return rgba;
 }
 
-TEST(PngWriterTest, ChecksumsMatchTheirStandardCheckValues) {
-    EXPECT_EQ(PngWriter::Crc32(Bytes("123456789")), 0xCBF43926U);
-    EXPECT_EQ(PngWriter::Crc32({}), 0U);
-    EXPECT_EQ(PngWriter::Adler32(Bytes("Wikipedia")), 0x11E60398U);
-    EXPECT_EQ(PngWriter::Adler32({}), 1U);
+// Writes the pixels to a file in the folder and reads the file's bytes back; empty when nothing was written.
+std::vector<std::uint8_t> WriteAndRead(const testsupport::TempDataFolder& folder, int width, int height,
+                                       std::span<const std::uint8_t> rgba) {
+    const std::filesystem::path path = folder.Path() / "image.png";
+    if (!PngWriter::WriteFile(path.string(), width, height, rgba)) {
+        return {};
+    }
+    std::ifstream stream(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
 }
 
-TEST(PngWriterTest, EncodedImageDecodesBackToTheSamePixels) {
-    // 1x1, one row in one block, and an image whose rows need several 65535-byte stored blocks.
-    struct Case {
-        int width;
-        int height;
-        int minBlocks;
-    };
-    for (const Case c : {Case{1, 1, 1}, Case{7, 3, 1}, Case{256, 200, 4}}) {
-        const std::vector<std::uint8_t> rgba = Gradient(c.width, c.height);
-        const std::vector<std::uint8_t> png = PngWriter::Encode(c.width, c.height, rgba);
-        const auto decoded = StoredPngReader::Decode(png);
-        ASSERT_TRUE(decoded.has_value()) << c.width << "x" << c.height;
-        EXPECT_EQ(decoded->width, c.width);
-        EXPECT_EQ(decoded->height, c.height);
+TEST(PngWriterTest, WrittenImageDecodesBackToTheSamePixels) {
+    testsupport::TempDataFolder folder;
+    for (const auto& [width, height] : {std::pair{1, 1}, {7, 3}, {256, 200}}) {
+        const std::vector<std::uint8_t> rgba = Gradient(width, height);
+        const std::vector<std::uint8_t> png = WriteAndRead(folder, width, height, rgba);
+        const auto decoded = PngReader::Decode(png);
+        ASSERT_TRUE(decoded.has_value()) << width << "x" << height;
+        EXPECT_EQ(decoded->width, width);
+        EXPECT_EQ(decoded->height, height);
         EXPECT_EQ(decoded->rgba, rgba);
-        EXPECT_GE(decoded->storedBlocks, c.minBlocks);
     }
 }
 
+// The pixels are compressed: a smooth picture takes a small part of its raw size.
+TEST(PngWriterTest, TheFileIsCompressed) {
+    testsupport::TempDataFolder folder;
+    const std::vector<std::uint8_t> rgba = Gradient(256, 200);
+    const std::vector<std::uint8_t> png = WriteAndRead(folder, 256, 200, rgba);
+    ASSERT_FALSE(png.empty());
+    EXPECT_LT(png.size(), rgba.size() / 4);
+}
+
 TEST(PngWriterTest, ACorruptedByteFailsTheChunkCheck) {
+    testsupport::TempDataFolder folder;
     const std::vector<std::uint8_t> rgba = Gradient(4, 4);
-    std::vector<std::uint8_t> png = PngWriter::Encode(4, 4, rgba);
-    ASSERT_TRUE(StoredPngReader::Decode(png).has_value());
+    std::vector<std::uint8_t> png = WriteAndRead(folder, 4, 4, rgba);
+    ASSERT_TRUE(PngReader::Decode(png).has_value());
     png[png.size() / 2] ^= 0x01;  // inside the pixel data
-    EXPECT_FALSE(StoredPngReader::Decode(png).has_value());
+    EXPECT_FALSE(PngReader::Decode(png).has_value());
 }
 
 TEST(PngWriterTest, BadInputIsRefusedWithALogLine) {
+    testsupport::TempDataFolder folder;
     engine::LogCapture log;
     const std::vector<std::uint8_t> threePixels(12, 0);
-    EXPECT_TRUE(PngWriter::Encode(2, 2, threePixels).empty());
-    EXPECT_TRUE(PngWriter::Encode(0, 3, {}).empty());
-    EXPECT_TRUE(PngWriter::Encode(PngWriter::kMaxSide + 1, 1, {}).empty());
+    EXPECT_TRUE(WriteAndRead(folder, 2, 2, threePixels).empty());
+    EXPECT_TRUE(WriteAndRead(folder, 0, 3, {}).empty());
+    EXPECT_TRUE(WriteAndRead(folder, PngWriter::kMaxSide + 1, 1, {}).empty());
     EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, "PNG:"), 3);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "image.png"));
 }
 
 TEST(PngWriterTest, WriteFileReplacesTheFileAndLeavesNoTemporary) {
@@ -84,7 +93,7 @@ TEST(PngWriterTest, WriteFileReplacesTheFileAndLeavesNoTemporary) {
     }
     const std::vector<std::uint8_t> rgba = Gradient(5, 6);
     ASSERT_TRUE(PngWriter::WriteFile(path.string(), 5, 6, rgba));
-    const auto decoded = StoredPngReader::ReadFile(path);
+    const auto decoded = PngReader::ReadFile(path);
     ASSERT_TRUE(decoded.has_value());
     EXPECT_EQ(decoded->rgba, rgba);
     EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp"));

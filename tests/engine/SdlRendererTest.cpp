@@ -11,7 +11,7 @@
 #include "engine/DrawList.h"
 #include "engine/LogCapture.h"
 #include "engine/NullRenderer.h"
-#include "support/StoredPngReader.h"
+#include "support/PngReader.h"
 #include "support/TempDataFolder.h"
 
 namespace {
@@ -23,7 +23,7 @@ using engine::ScreenRect;
 using engine::SdlRenderer;
 using engine::SdlRendererDef;
 using testsupport::DecodedPng;
-using testsupport::StoredPngReader;
+using testsupport::PngReader;
 
 class SdlRendererTest : public ::testing::Test {
 protected:
@@ -77,7 +77,8 @@ TEST_F(SdlRendererTest, OffscreenFrameCapturesRectSpriteAndText) {
     DrawList list;
     list.AddFillRect({10, 10, 40, 30}, Color::Red());
     engine::SpriteCommand ball;
-    ball.spriteId = "ball/2/0";  // Sniper green
+    ball.spriteId = "ball";  // the plain painter: a rect in the tint
+    ball.tint = Color::FromBytes(70, 200, 80);
     ball.rect = {120, 10, 50, 50};
     list.AddSprite(ball);
     AddLabel(list, "Quarrex 123", {0, 90, 200, 40});
@@ -88,7 +89,7 @@ TEST_F(SdlRendererTest, OffscreenFrameCapturesRectSpriteAndText) {
 
     const std::filesystem::path path = folder_.Path() / "frame.png";
     ASSERT_TRUE(renderer->CaptureToPng(path.string()));
-    const auto image = StoredPngReader::ReadFile(path);
+    const auto image = PngReader::ReadFile(path);
     ASSERT_TRUE(image.has_value());
     ASSERT_EQ(image->width, 200);
     ASSERT_EQ(image->height, 160);
@@ -213,7 +214,7 @@ TEST_F(SdlRendererTest, MissingFontLogsOnceAndDrawsNoText) {
     EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, "no-such-font.ttf"), 1);
     const std::filesystem::path path = folder_.Path() / "blank.png";
     ASSERT_TRUE(renderer->CaptureToPng(path.string()));
-    const auto image = StoredPngReader::ReadFile(path);
+    const auto image = PngReader::ReadFile(path);
     ASSERT_TRUE(image.has_value());
     EXPECT_EQ(Lit(*image, {0, 0, 200, 160}), 0);
 }

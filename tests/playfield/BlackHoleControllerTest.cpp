@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "art/SpriteArt.h"
 #include "core/Main.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
-#include "engine/SpriteArt.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "support/GameSceneFixture.h"
@@ -32,7 +32,7 @@ protected:
 TEST_F(BlackHoleControllerTest, TheSceneBuildsItHiddenOverThePlayfieldWithTheLabelsCanvas) {
     EXPECT_FALSE(Shown());
     EXPECT_TRUE(LabelsShown());
-    EXPECT_TRUE(engine::SpriteArt::IsKnown(Overlay().background->sprite));
+    EXPECT_TRUE(game::SpriteArt::IsKnown(Overlay().background->sprite));
     // The canvas is the one that carries the labels.
     const engine::GameObject& label = *GetMain().uiManager->brickTextObject.front();
     EXPECT_EQ(label.GetTransform().Parent(), &Overlay().brickTextCanvas->GetTransform());

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "art/SpriteArt.h"
 #include "core/Main.h"
 #include "engine/Camera.h"
 #include "engine/DrawList.h"
@@ -17,13 +18,12 @@
 #include "engine/GameObject.h"
 #include "engine/SceneDrawer.h"
 #include "engine/SdlRenderer.h"
-#include "engine/SpriteArt.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "playfield/Stages.h"
 #include "support/GameSceneFixture.h"
-#include "support/StoredPngReader.h"
+#include "support/PngReader.h"
 #include "support/TempDataFolder.h"
 
 namespace game {
@@ -61,7 +61,7 @@ TEST_F(GoldenLevelControllerTest, OffAndHiddenOnAnOrdinaryStage) {
     EXPECT_FALSE(Golden().playing);
     EXPECT_TRUE(Hidden());
     for (engine::GameObject* band : {&Top(), &Bottom()}) {
-        EXPECT_TRUE(engine::SpriteArt::IsKnown(band->GetComponent<engine::SpriteRenderer>()->sprite));
+        EXPECT_TRUE(game::SpriteArt::IsKnown(band->GetComponent<engine::SpriteRenderer>()->sprite));
     }
 }
 
@@ -161,6 +161,7 @@ int CountGridColouredPixels(const testsupport::DecodedPng& image, int fromRow, i
 TEST_F(GoldenLevelControllerTest, AFrameDrawnOffscreenShowsTheGoldenGridLines) {
     engine::SdlRendererDef def;
     def.mode = engine::SdlRendererDef::Mode::Offscreen;
+    def.spritePainter = std::make_shared<game::SpriteArt>();
     auto renderer = engine::SdlRenderer::Create(def);
     ASSERT_NE(renderer, nullptr);
     engine::SceneDrawer drawer;
@@ -175,7 +176,7 @@ TEST_F(GoldenLevelControllerTest, AFrameDrawnOffscreenShowsTheGoldenGridLines) {
         EXPECT_TRUE(renderer->CaptureToPng(path.string()));
         const auto bytes = engine::FileSystem::ReadAllBytes(path);
         EXPECT_TRUE(bytes);
-        return bytes ? testsupport::StoredPngReader::Decode(*bytes) : std::nullopt;
+        return bytes ? testsupport::PngReader::Decode(*bytes) : std::nullopt;
     };
 
     // The top band's rows on screen (the camera's screen points have y up; the picture's rows go down).

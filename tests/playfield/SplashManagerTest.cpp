@@ -9,12 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include "art/SpriteArt.h"
 #include "collection/Cards.h"
 #include "core/BallTypes.h"
 #include "core/Main.h"
 #include "engine/Color.h"
 #include "engine/GameObject.h"
-#include "engine/SpriteArt.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -95,7 +95,7 @@ TEST_F(SplashManagerTest, TheSceneHandsTheManagerTheGameCoresPoolsAllHidden) {
         ASSERT_FALSE(pool->empty());
         EXPECT_EQ(CountShown(*pool), 0);
         for (const engine::GameObject* object : *pool) {
-            EXPECT_TRUE(engine::SpriteArt::IsKnown(object->GetComponent<engine::SpriteRenderer>()->sprite));
+            EXPECT_TRUE(game::SpriteArt::IsKnown(object->GetComponent<engine::SpriteRenderer>()->sprite));
         }
     }
 }

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
 #include <variant>
 
+#include "art/SpriteArt.h"
 #include "collection/Boosts.h"
 #include "core/BuyMultiplier.h"
 #include "core/Main.h"
@@ -229,6 +231,7 @@ TEST_F(BallPanelsTest, TheRowsFiguresFitTheirBoxesAtLargePricesAndLevels) {
     const Case cases[] = {{45, 30, 150, 1234.5, 10}, {120, 39, 999, 9.87e50, 100}};
     engine::SdlRendererDef def;
     def.mode = engine::SdlRendererDef::Mode::Offscreen;
+    def.spritePainter = std::make_shared<game::SpriteArt>();
     auto renderer = engine::SdlRenderer::Create(def);
     ASSERT_NE(renderer, nullptr);
     Main& main = GetMain();

@@ -1,12 +1,13 @@
-// SpriteArt: turns a sprite id into a procedural drawing (a Mesh of coloured triangles), since the game has
-// no artwork. One instance is owned by the renderer; it remembers which unknown ids it has already warned
-// about. Coordinates are screen pixels (origin top-left, y down).
+// SpriteArt: the game's sprite painter: turns a sprite id into a procedural drawing (a Mesh of coloured
+// triangles), since the game has no artwork. Stateless; the application makes one and hands it to the
+// renderer, which cuts, turns and tints what it paints. Coordinates are screen pixels (origin top-left,
+// y down).
 //
 // Sprite ids (the scene and the game set exactly these):
 //   "white"                       plain white rect; the tint gives its colour
-//   "brick/<i>"                   i 0-77, the brick sprite table: golden look g = i / 39, state s = (i % 39)
-//   / 3,
-//                                 brick kind k = i % 3 (0 green, 1 blue, 2 pink). States: 0 plain, 1 gem,
+//   "brick/<i>"                   i 0-77, the brick sprite table: golden look g = i / 39, state
+//                                 s = (i % 39) / 3, brick kind k = i % 3 (0 green, 1 blue, 2 pink).
+//                                 States: 0 plain, 1 gem,
 //                                 2 poisoned, 3 cash, 4 cash+poisoned, 5 bomb, 6 bomb+poisoned, 7 burning,
 //                                 8 burning+poisoned, 9 cash+burning, 10 cash+burning+poisoned, 11
 //                                 bomb+burning, 12 bomb+burning+poisoned. A golden look has a gold frame.
@@ -18,8 +19,7 @@
 //   "ball/<kind>/<skin>"          kind 0-11, 17, 18 or 19 (colours in BallKindColors.h); skin 0 or more picks
 //                                 the pattern by skin % 5: plain, ring, stripe, dot, star
 //   "icon/<name>"                 cash, gem, level, skill, card, prestige, settings, close, arrow, lock,
-//   star,
-//                                 tick
+//                                 star, tick
 //   "ui/panel", "ui/button", "ui/slot", "ui/bar"
 //                                 interface frames in light greys, meant to be tinted by the image colour
 //   "effect/arrow", "effect/timebomb", "effect/ember", "effect/friendmark", "effect/enrage"
@@ -29,39 +29,28 @@
 //                                 the splash and bomb-blast areas, light and see-through, tinted likewise
 //   "effect/gridlines"            the golden level's grid lines, light, tinted likewise
 //   "effect/blackhole"            the stage-warp overlay, in its own violet colours (tint white)
-// Any other id draws a magenta and black checker and logs "Unknown sprite id: <id>" once per id.
+// Any other id is unknown: Paint draws nothing and returns false (the renderer then draws its checker).
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <unordered_set>
 
 #include "engine/DrawList.h"
 #include "engine/Mesh.h"
+#include "engine/SpritePainter.h"
 
-namespace engine {
+namespace game {
 
-class SpriteArt {
+class SpriteArt : public engine::SpritePainter {
 public:
-    // Appends the sprite's drawing to out: stretched to its rect, cut to its fill amount, turned and tinted.
-    // Returns false (and draws the checker) for an unknown id.
-    bool Draw(const SpriteCommand& sprite, Mesh& out);
+    // engine::SpritePainter: the id's picture into mesh, filling rect; false for an unknown id (mesh
+    // untouched).
+    bool Paint(std::string_view spriteId, const engine::ScreenRect& rect, engine::Mesh& mesh) const override;
 
-    // Whether the id names a drawing; no log.
+    // Whether the id names a drawing.
     static bool IsKnown(std::string_view spriteId);
 
-    // Unknown ids warned about so far.
-    const std::unordered_set<std::string>& WarnedIds() const { return warnedIds_; }
-
 private:
-    // Draws the id's picture into mesh, filling rect; false for an unknown id (mesh untouched).
-    static bool Build(std::string_view spriteId, const ScreenRect& rect, Mesh& mesh);
-    static void BuildChecker(const ScreenRect& rect, Mesh& mesh);
-    static void ApplyFill(const SpriteCommand& sprite, Mesh& mesh, Mesh& scratch);
-
-    std::unordered_set<std::string> warnedIds_;
-    Mesh picture_;
-    Mesh fillScratch_;
+    static bool Build(std::string_view spriteId, const engine::ScreenRect& rect, engine::Mesh& mesh);
 };
 
-}  // namespace engine
+}  // namespace game

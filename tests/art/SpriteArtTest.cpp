@@ -1,35 +1,30 @@
-#include "engine/SpriteArt.h"
+#include "art/SpriteArt.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/BallKindColors.h"
+#include "art/BallKindColors.h"
 #include "engine/LogCapture.h"
+#include "engine/SpriteDrawer.h"
+#include "support/meshes.h"
 
 namespace {
 
 using engine::Color;
-using engine::FillMethod;
 using engine::Mesh;
 using engine::ScreenRect;
-using engine::SpriteArt;
 using engine::SpriteCommand;
 using engine::Vector2;
+using game::SpriteArt;
+using testsupport::Area;
 
-float Area(const Mesh& mesh) {
-    float area = 0.0f;
-    const auto& v = mesh.Vertices();
-    const auto& i = mesh.Indices();
-    for (std::size_t t = 0; t + 2 < i.size(); t += 3) {
-        const Vector2 a = v[i[t]].position;
-        const Vector2 b = v[i[t + 1]].position;
-        const Vector2 c = v[i[t + 2]].position;
-        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
-    }
-    return area;
+// The renderer's sprite stage with the game's art.
+engine::SpriteDrawer GameArt() {
+    return engine::SpriteDrawer(std::make_shared<SpriteArt>());
 }
 
 bool HasColor(const Mesh& mesh, const Color& color) {
@@ -84,7 +79,7 @@ std::vector<std::string> DocumentedIds() {
 
 TEST(SpriteArtTest, EveryDocumentedIdDrawsInsideItsRect) {
     engine::LogCapture log;
-    SpriteArt art;
+    engine::SpriteDrawer art = GameArt();
     const ScreenRect rect{100, 200, 80, 40};
     const float margin = 0.1f * 40.0f;  // mitred strokes may reach a little past the edge
     for (const std::string& id : DocumentedIds()) {
@@ -104,7 +99,7 @@ TEST(SpriteArtTest, EveryDocumentedIdDrawsInsideItsRect) {
 }
 
 TEST(SpriteArtTest, BrickIndexFollowsTheLookStateKindTable) {
-    SpriteArt art;
+    engine::SpriteDrawer art = GameArt();
     const auto draw = [&art](const std::string& id) {
         Mesh mesh;
         art.Draw(Sprite(id), mesh);
@@ -126,20 +121,20 @@ TEST(SpriteArtTest, BrickIndexFollowsTheLookStateKindTable) {
 }
 
 TEST(SpriteArtTest, BallsUseTheirKindColour) {
-    SpriteArt art;
-    for (const auto& entry : engine::kBallKindColors) {
+    engine::SpriteDrawer art = GameArt();
+    for (const auto& entry : game::kBallKindColors) {
         Mesh mesh;
         art.Draw(Sprite("ball/" + std::to_string(entry.kind) + "/1", {0, 0, 50, 50}), mesh);
         EXPECT_TRUE(HasColor(mesh, entry.base)) << entry.kind;
         EXPECT_TRUE(HasColor(mesh, entry.accent)) << entry.kind;
     }
-    EXPECT_EQ(engine::FindBallKindColor(12), nullptr);
-    EXPECT_NE(engine::FindBallKindColor(19), nullptr);
+    EXPECT_EQ(game::FindBallKindColor(12), nullptr);
+    EXPECT_NE(game::FindBallKindColor(19), nullptr);
 }
 
 TEST(SpriteArtTest, UnknownIdsDrawTheCheckerAndWarnOncePerId) {
     engine::LogCapture log;
-    SpriteArt art;
+    engine::SpriteDrawer art = GameArt();
     const std::vector<std::string> unknown{"",
                                            "brick/78",
                                            "brick/-1",
@@ -167,66 +162,6 @@ TEST(SpriteArtTest, UnknownIdsDrawTheCheckerAndWarnOncePerId) {
         EXPECT_FALSE(SpriteArt::IsKnown(id)) << id;
     }
     EXPECT_EQ(art.WarnedIds().size(), unknown.size());
-}
-
-TEST(SpriteArtTest, FillAmountCutsThePictureByItsMethod) {
-    SpriteArt art;
-    const ScreenRect rect{0, 0, 100, 100};
-    struct Case {
-        FillMethod method;
-        float amount;
-        float area;
-        ScreenRect bounds;  // where every vertex must lie
-    };
-    const std::vector<Case> cases{
-        {FillMethod::Horizontal, 0.3f, 3000.0f, {0, 0, 30, 100}},
-        {FillMethod::Vertical, 0.3f, 3000.0f, {0, 70, 100, 30}},
-        {FillMethod::Radial360,
-         0.25f,
-         2500.0f,
-         {50, 0, 50, 50}},  // clockwise from the top: the top-right quarter
-        {FillMethod::Radial360, 0.5f, 5000.0f, {50, 0, 50, 100}},
-        {FillMethod::Radial360, 0.75f, 7500.0f, {0, 0, 100, 100}},
-        {FillMethod::Radial360, 1.0f, 10000.0f, {0, 0, 100, 100}},
-        {FillMethod::Horizontal, 0.0f, 0.0f, {0, 0, 0, 0}},
-    };
-    for (const Case& c : cases) {
-        SpriteCommand sprite = Sprite("white", rect);
-        sprite.fillMethod = c.method;
-        sprite.fillAmount = c.amount;
-        Mesh mesh;
-        art.Draw(sprite, mesh);
-        EXPECT_NEAR(Area(mesh), c.area, 1.0f) << static_cast<int>(c.method) << " " << c.amount;
-        for (const auto& vertex : mesh.Vertices()) {
-            EXPECT_GE(vertex.position.x, c.bounds.x - 1e-3f);
-            EXPECT_LE(vertex.position.x, c.bounds.Right() + 1e-3f);
-            EXPECT_GE(vertex.position.y, c.bounds.y - 1e-3f);
-            EXPECT_LE(vertex.position.y, c.bounds.Bottom() + 1e-3f);
-        }
-    }
-    // Three eighths sweep 135 degrees: the top-right quarter and half of the bottom-right one.
-    SpriteCommand partial = Sprite("white", rect);
-    partial.fillMethod = FillMethod::Radial360;
-    partial.fillAmount = 0.375f;
-    Mesh mesh;
-    art.Draw(partial, mesh);
-    EXPECT_NEAR(Area(mesh), 2500.0f + 1250.0f, 1.0f);
-}
-
-TEST(SpriteArtTest, RotationAndTintApplyAfterDrawing) {
-    SpriteArt art;
-    SpriteCommand sprite = Sprite("white", {0, 0, 100, 50});
-    sprite.rotationDegrees = 90.0f;
-    sprite.tint = Color(1.0f, 0.0f, 0.0f, 0.5f);
-    Mesh mesh;
-    art.Draw(sprite, mesh);
-    EXPECT_NEAR(Area(mesh), 5000.0f, 0.5f);
-    for (const auto& vertex : mesh.Vertices()) {
-        // Turned about the centre (50, 25): now 50 wide and 100 tall.
-        EXPECT_NEAR(std::abs(vertex.position.x - 50.0f), 25.0f, 1e-3f);
-        EXPECT_NEAR(std::abs(vertex.position.y - 25.0f), 50.0f, 1e-3f);
-        EXPECT_EQ(vertex.color, Color(1.0f, 0.0f, 0.0f, 0.5f));
-    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // BallTypes: the ball kinds. Arrays per ball kind are indexed by these values (kinds 0-11); the arrays that
-// also serve spawned balls have 20 slots and use the internal kinds 17 (mega cash ball), 18 (mini scatter
-// ball) and 19 (assassin ball). Any and None are markers, never indices.
+// also serve spawned balls have 20 slots and use the internal kinds below: 17 (mega cash ball), 18 (mini
+// scatter ball) and 19 (assassin ball). Any and None are markers, never indices.
 #pragma once
 
 namespace game {
@@ -21,5 +21,10 @@ enum class BallTypes : int {
     Lightning = 10,
     Proportional = 11,
 };
+
+// The internal kinds of spawned balls, beside the buyable kinds in the 20-slot per-kind arrays.
+inline constexpr int kMegaCashBall = 17;
+inline constexpr int kMiniScatterBall = 18;
+inline constexpr int kAssassinBall = 19;
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/BallTypes.h"
 #include "core/SceneSingleton.h"
 #include "engine/Color.h"
 
@@ -29,10 +30,6 @@ public:
     static constexpr std::size_t kKindSlots = 20;
     static constexpr std::size_t kKinds = 12;
     static constexpr std::size_t kUnlockSlots = 12;
-    // Kind entries beyond the twelve buyable kinds (BallTypes).
-    static constexpr std::size_t kMegaCashBall = 17;
-    static constexpr std::size_t kMiniScatterBall = 18;
-    static constexpr std::size_t kAssassinBall = 19;
 
     template <class T>
     using PerKind = std::array<T, kKindSlots>;

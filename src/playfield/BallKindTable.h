@@ -8,6 +8,8 @@
 #include <array>
 #include <cstddef>
 
+#include "core/BallTypes.h"
+
 namespace game::ball_kind_table {
 
 inline constexpr std::size_t kKinds = 12;
@@ -96,13 +98,10 @@ struct InternalKindEntry {
     double power;
 };
 inline constexpr int kNoTerm = -1;
-inline constexpr std::size_t kMegaCashKind = 17;
-inline constexpr std::size_t kMiniScatterKind = 18;
-inline constexpr std::size_t kAssassinKind = 19;
 inline constexpr std::array<InternalKindEntry, 3> kInternalKinds{{
-    {kMegaCashKind, 44, 204, 0.18f, 1.5f, 0.0},
-    {kMiniScatterKind, kNoTerm, kNoTerm, 0.23f, 0.0f, 0.0},
-    {kAssassinKind, 45, 205, 1.0f, 4.0f, 0.0},
+    {kMegaCashBall, 44, 204, 0.18f, 1.5f, 0.0},
+    {kMiniScatterBall, kNoTerm, kNoTerm, 0.23f, 0.0f, 0.0},
+    {kAssassinBall, 45, 205, 1.0f, 4.0f, 0.0},
 }};
 inline constexpr float kMegaCashColliderRadius = 0.85f;
 inline constexpr float kAssassinColliderRadius = 0.25f;

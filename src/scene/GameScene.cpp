@@ -245,7 +245,7 @@ void WireBalls(engine::Scene& scene, Main& main, SkillsManager& skillsManager, C
         {values::kMiniScatterBallSize, values::kMiniScatterBallSize, 1.0f});
     auto& miniBall = miniScatter.AddComponent<Ball>();
     miniBall.ballInt = values::kMiniScatterBallInt;
-    miniBall.ballType = Ball::kMiniScatterType;
+    miniBall.ballType = kMiniScatterBall;
     auto& body = miniScatter.AddComponent<engine::Rigidbody2D>();
     body.SetCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
     body.SetFreezeRotation(true);
@@ -1374,7 +1374,7 @@ void GameScene::Build(engine::Scene& scene, OutsideServices& services) {
     }
     ballData.gradientEndColor = values::kBallTrailEndColor;
     ballData.assassinBallSprite = values::kAssassinBallSprite;
-    ballData.ballColliderRadius[BallData::kMiniScatterBall] = values::kMiniScatterBallColliderRadius;
+    ballData.ballColliderRadius[kMiniScatterBall] = values::kMiniScatterBallColliderRadius;
     showVisualEffects.skillsManager = &skillsManager;
     friendBonusPanel.main = &main;
     friendBonusPanel.skillsManager = &skillsManager;

@@ -610,7 +610,7 @@ TEST_F(BallTimedTest, StopAllProcessRemovesWhatTheBallCarriesButItsOwnParts) {
 }
 
 TEST_F(BallTimedTest, AMiniScatterBallIsBackAtItsKindsSpeedWithinAFifthOfASecond) {
-    main_.ballSpeed[Ball::kMiniScatterType] = 4.0f;
+    main_.ballSpeed[kMiniScatterBall] = 4.0f;
     engine::GameObject& mini =
         GetScene().Instantiate(*main_.ball[0]->SmallScatterBall, engine::Vector3{0.0f, 0.0f, 0.0f});
     mini.SetActive(true);

@@ -113,7 +113,7 @@ TEST_F(FriendBonusColliderTest, TheSecondFriendKindNeedsTheExpansionButMiniScatt
         Ball& scatter = Arrive(1, kScatter);
         EXPECT_EQ(scatter.friendBonusMarked, c.scatterMarked) << c.expansion;
         Arrive(2, kSniper);  // the zone now rests
-        Ball& mini = Arrive(3, Ball::kMiniScatterType);
+        Ball& mini = Arrive(3, kMiniScatterBall);
         EXPECT_TRUE(mini.friendBonusMarked) << c.expansion;
     }
 }

@@ -3,6 +3,8 @@
 // scatter ball) and 19 (assassin ball). Any and None are markers, never indices.
 #pragma once
 
+#include <cstddef>
+
 namespace game {
 
 enum class BallTypes : int {
@@ -22,7 +24,11 @@ enum class BallTypes : int {
     Proportional = 11,
 };
 
-// The internal kinds of spawned balls, beside the buyable kinds in the 20-slot per-kind arrays.
+// The buyable kinds 0-11, and the slots of the per-kind arrays that also serve spawned balls.
+inline constexpr std::size_t kBallKindCount = 12;
+inline constexpr std::size_t kBallKindSlots = 20;
+
+// The internal kinds of spawned balls.
 inline constexpr int kMegaCashBall = 17;
 inline constexpr int kMiniScatterBall = 18;
 inline constexpr int kAssassinBall = 19;

@@ -61,8 +61,9 @@ constexpr std::size_t kCashBrickEffect = 3;
 constexpr std::size_t kBombBrickEffect = 5;
 constexpr std::size_t kGoldenLevelEffect = 6;
 
-constexpr int kFirstHitEventKind = 0;
-constexpr int kLastHitEventKind = 10;
+// The kinds whose hits report the per-kind hit event here; the Proportional kind has its own event.
+constexpr int kFirstHitEventKind = static_cast<int>(BallTypes::Basic);
+constexpr int kLastHitEventKind = static_cast<int>(BallTypes::Lightning);
 
 void ReportMission(Main& main, int mission, double amount = 1.0) {
     main.missions->AddMissionProgress(mission, amount);

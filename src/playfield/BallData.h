@@ -27,8 +27,8 @@ class Prestige;
 class BallData : public SceneSingleton<BallData> {
 public:
     static constexpr std::string_view kTypeName = "BallData";
-    static constexpr std::size_t kKindSlots = 20;
-    static constexpr std::size_t kKinds = 12;
+    static constexpr std::size_t kKindSlots = kBallKindSlots;
+    static constexpr std::size_t kKinds = kBallKindCount;
     static constexpr std::size_t kUnlockSlots = 12;
 
     template <class T>

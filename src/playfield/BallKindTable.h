@@ -12,7 +12,7 @@
 
 namespace game::ball_kind_table {
 
-inline constexpr std::size_t kKinds = 12;
+inline constexpr std::size_t kKinds = kBallKindCount;
 inline constexpr std::size_t kSlots = 12;
 
 struct KindEntry {
@@ -52,11 +52,11 @@ inline constexpr std::array<float, kSlots> kSlotPowerFactor{1.0f,     4.0f,     
 
 // Fixed power-grid cells: the Poison row from slot 2 (its damage factor on poisoned bricks) and the Cash
 // row from slot 4 (its share of a brick's hit points paid as cash). Earlier slots keep the computed cells.
-inline constexpr std::size_t kPoisonKind = 3;
+inline constexpr std::size_t kPoisonKind = static_cast<std::size_t>(BallTypes::Poison);
 inline constexpr std::size_t kPoisonFirstFixedSlot = 2;
 inline constexpr std::array<float, kSlots - kPoisonFirstFixedSlot> kPoisonPower{
     1.5f, 1.65f, 1.85f, 2.1f, 2.35f, 2.7f, 3.1f, 3.25f, 3.4f, 3.55f};
-inline constexpr std::size_t kCashKind = 6;
+inline constexpr std::size_t kCashKind = static_cast<std::size_t>(BallTypes::Cash);
 inline constexpr std::size_t kCashFirstFixedSlot = 4;
 inline constexpr std::array<float, kSlots - kCashFirstFixedSlot> kCashPower{0.35f, 0.39f, 0.43f, 0.5f,
                                                                             0.58f, 0.65f, 0.69f, 0.73f};

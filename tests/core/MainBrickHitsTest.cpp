@@ -251,7 +251,7 @@ TEST_F(BrickHitsScene, DestructionPaysTheBrickAndReports) {
         main.brickCashBool[0] = row.cashBrick;
         main.brickTreasureBool[0] = row.treasure;
         ASSERT_GT(Achievements::Instance()->AchievementsList.size(), 1u);
-        const Achievement& blueBricks = Achievements::Instance()->AchievementsList[1];
+        const Achievement& blueBricks = Achievements::Instance()->AchievementsList[kAchievementBlueBricks];
         const double achievementBefore =
             blueBricks.Progress[static_cast<std::size_t>(blueBricks.CurrentLevel)];
 

@@ -15,6 +15,7 @@
 #include "engine/Text.h"
 #include "goals/Achievement.h"
 #include "goals/Achievements.h"
+#include "goals/GameEventNumbers.h"
 #include "progression/BadgeNumbers.h"
 #include "progression/Prestige.h"
 #include "support/GameSceneFixture.h"
@@ -59,7 +60,7 @@ protected:
     game::Achievement& CashAchievement() {
         game::Achievements& achievements = *game::Achievements::Instance();
         achievements.AchievementsList.assign(7, game::Achievement{});
-        game::Achievement& cash = achievements.AchievementsList[6];
+        game::Achievement& cash = achievements.AchievementsList[game::kAchievementCashEarned];
         cash.Unlocked = true;
         cash.Value.fill(std::numeric_limits<double>::max());
         return cash;

@@ -2,7 +2,6 @@
 #include <cassert>
 #include <cmath>
 #include <cstddef>
-#include <string_view>
 #include <vector>
 
 #include "collection/Boosts.h"

@@ -2,7 +2,6 @@
 // both to the nearest bricks. All four are routines on scaled game time, started by Initialization.
 #include <cmath>
 #include <cstddef>
-#include <string_view>
 #include <vector>
 
 #include "collection/CardNumbers.h"

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "collection/CardNumbers.h"
 #include "collection/Cards.h"
 #include "core/Main.h"
 #include "engine/GameObject.h"
@@ -18,7 +19,6 @@
 #include "playfield/Laser.h"
 #include "support/GameSceneFixture.h"
 #include "support/bricks.h"
-#include "collection/CardNumbers.h"
 
 namespace game {
 namespace {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "collection/CardNumbers.h"
 #include "collection/Cards.h"
 #include "collection/Tickets.h"
 #include "collection/TicketsType_Enum.h"
@@ -23,11 +24,10 @@
 #include "engine/TimeSpan.h"
 #include "engine/Transform.h"
 #include "playfield/StageLayouts.h"
+#include "progression/BadgeNumbers.h"
 #include "progression/Prestige.h"
 #include "support/GameSceneFixture.h"
 #include "ui/UIManager.h"
-#include "collection/CardNumbers.h"
-#include "progression/BadgeNumbers.h"
 
 namespace game {
 namespace {

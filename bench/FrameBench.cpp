@@ -15,8 +15,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "collection/CardNumbers.h"
 #include "collection/Cards.h"
 #include "core/ActiveScene.h"
 #include "core/Main.h"
@@ -33,6 +35,7 @@
 #include "playfield/Stages.h"
 #include "progression/PurchasedSkills.h"
 #include "progression/SkillData.h"
+#include "progression/SkillNames.h"
 #include "progression/SkillsManager.h"
 #include "scene/GameScene.h"
 #include "scene/OutsideServices.h"
@@ -49,12 +52,11 @@ constexpr int kPoison = 3;
 constexpr int kPierce = 7;
 constexpr int kFire = 9;
 constexpr int kLightning = 10;
-constexpr std::size_t kLaserCard = 26;
 constexpr float kLaserInterval = 2.0f;
 // The skills that keep bricks burning and poisoned, spread both and drop embers, bought at their first level.
-constexpr const char* kEffectSkills[] = {"Poison decay skill", "Poison poison spread",
-                                         "Fire spread skill",  "Fire walking on embers",
-                                         "Fire lasting fire",  "Lightning chain size"};
+constexpr std::string_view kEffectSkills[] = {game::kPoisonDecaySkill, game::kPoisonPoisonSpread,
+                                              game::kFireSpreadSkill,  game::kFireWalkingOnEmbers,
+                                              game::kFireLastingFire,  game::kLightningChainSize};
 constexpr double kWarmUpSeconds = 3.0;
 constexpr int kSpeedLevel = 60;
 constexpr double kLevel = 40.0;
@@ -90,15 +92,15 @@ private:
         game::SkillsManager& skills = *main.skillManager;
         // The tree definition as a load (or the skill-tree window) reads it, then the purchases.
         skills.Load(nullptr);
-        for (const char* name : kEffectSkills) {
+        for (const std::string_view name : kEffectSkills) {
             if (std::shared_ptr<game::SkillData> skill = skills.GetSkillByName(name)) {
                 skills.PurchasedSkills->AddNewSkill(skill);
             }
         }
         game::Cards& cards = *main.cards;
-        cards.cardActive[kLaserCard] = true;
-        cards.cardLevel[kLaserCard] = 1;
-        cards.cardBenefit[kLaserCard].fill(kLaserInterval);
+        cards.cardActive[game::kCardLaser] = true;
+        cards.cardLevel[game::kCardLaser] = 1;
+        cards.cardBenefit[game::kCardLaser].fill(kLaserInterval);
         // The fire and poison routines read the skills when they start.
         main.Initialization();
     }

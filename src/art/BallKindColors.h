@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "core/BallTypes.h"
 #include "engine/Color.h"
 
 namespace game {
@@ -32,11 +33,13 @@ inline constexpr std::array<BallKindColor, 15> kBallKindColors{{
     {10, engine::Color::FromBytes(60, 130, 255),
      engine::Color::FromBytes(200, 235, 255)},  // Lightning: electric blue
     {11, engine::Color::FromBytes(255, 115, 190),
-     engine::Color::FromBytes(255, 220, 240)},                                           // Proportional: pink
-    {17, engine::Color::FromBytes(255, 210, 0), engine::Color::FromBytes(150, 100, 0)},  // Mega cash: gold
-    {18, engine::Color::FromBytes(255, 240, 110),
+     engine::Color::FromBytes(255, 220, 240)},  // Proportional: pink
+    {kMegaCashBall, engine::Color::FromBytes(255, 210, 0),
+     engine::Color::FromBytes(150, 100, 0)},  // Mega cash: gold
+    {kMiniScatterBall, engine::Color::FromBytes(255, 240, 110),
      engine::Color::FromBytes(200, 170, 40)},  // Mini scatter: small yellow
-    {19, engine::Color::FromBytes(140, 15, 25), engine::Color::FromBytes(40, 0, 5)},  // Assassin: dark red
+    {kAssassinBall, engine::Color::FromBytes(140, 15, 25),
+     engine::Color::FromBytes(40, 0, 5)},  // Assassin: dark red
 }};
 
 // The entry of a kind, or nullptr for a number that is no ball kind.

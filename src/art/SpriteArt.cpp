@@ -388,7 +388,7 @@ void DrawBall(const ScreenRect& rect, const BallKindColor& look, int skin, Mesh&
         default:
             break;
     }
-    if (look.kind == 17) {
+    if (look.kind == kMegaCashBall) {
         DollarGlyph(Frame{rect}.Square(0.7f), look.accent, m);
     }
     m.AddCircle({center.x - radius * 0.35f, center.y - radius * 0.35f}, radius * 0.22f, kHighlight);

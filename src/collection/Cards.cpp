@@ -9,7 +9,7 @@
 namespace game {
 
 void Cards::RageBatteryAddCharge() {
-    if (RageModeActive || !cardActive[kRageBatteryCard]) {
+    if (RageModeActive || !cardActive[kCardRageBattery]) {
         return;
     }
     ++RageCharge;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 
+#include "collection/CardNumbers.h"
 #include "engine/Component.h"
 
 namespace engine {
@@ -23,7 +24,6 @@ public:
     static constexpr std::size_t kLevelColumns = 13;      // levels 1-12; column 0 is never read
     static constexpr std::size_t kMasteryColumns = 7;     // mastery levels 0-6
     static constexpr std::size_t kSecondTierColumns = 7;  // index = card level - 6
-    static constexpr std::size_t kRageBatteryCard = 27;
     static constexpr int kRageChargeFull = 5000;
 
     // Per card: in an active slot, level (1-12), mastery level (0-6), copies owned, unlocked.

@@ -1,7 +1,9 @@
 // BallTypes: the ball kinds. Arrays per ball kind are indexed by these values (kinds 0-11); the arrays that
-// also serve spawned balls have 20 slots and use the internal kinds 17 (mega cash ball), 18 (mini scatter
-// ball) and 19 (assassin ball). Any and None are markers, never indices.
+// also serve spawned balls have 20 slots and use the internal kinds below: 17 (mega cash ball), 18 (mini
+// scatter ball) and 19 (assassin ball). Any and None are markers, never indices.
 #pragma once
+
+#include <cstddef>
 
 namespace game {
 
@@ -21,5 +23,14 @@ enum class BallTypes : int {
     Lightning = 10,
     Proportional = 11,
 };
+
+// The buyable kinds 0-11, and the slots of the per-kind arrays that also serve spawned balls.
+inline constexpr std::size_t kBallKindCount = 12;
+inline constexpr std::size_t kBallKindSlots = 20;
+
+// The internal kinds of spawned balls.
+inline constexpr int kMegaCashBall = 17;
+inline constexpr int kMiniScatterBall = 18;
+inline constexpr int kAssassinBall = 19;
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/BallTypes.h"
 #include "engine/Component.h"
 #include "engine/DateTime.h"
 #include "engine/Event.h"
@@ -70,8 +71,8 @@ class Window;
 class Main : public engine::ComponentOf<Main> {
 public:
     // Per-kind arrays: 20 slots where the internal kinds 17-19 are used, 12 (kinds 0-11) otherwise.
-    static constexpr std::size_t kKindSlots = 20;
-    static constexpr std::size_t kKinds = 12;
+    static constexpr std::size_t kKindSlots = kBallKindSlots;
+    static constexpr std::size_t kKinds = kBallKindCount;
     // Ball pool: slots 0-459 every kind but Pierce and Fire, 460-499 Pierce, 500-549 Fire.
     static constexpr std::size_t kBallPoolSize = 550;
     static constexpr std::size_t kFirstFireSlot = 500;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "collection/CardNumbers.h"
 #include "collection/Cards.h"
 #include "core/BallTypes.h"
 #include "core/Main.h"
@@ -23,6 +24,7 @@
 #include "engine/TrailRenderer.h"
 #include "engine/Transform.h"
 #include "engine/Vector2.h"
+#include "goals/GameEventNumbers.h"
 #include "goals/Missions.h"
 #include "goals/Pass.h"
 #include "playfield/Ball.h"
@@ -30,6 +32,7 @@
 #include "playfield/PierceBall.h"
 #include "playfield/SelectBallsSkin.h"
 #include "progression/FriendBonusPanel.h"
+#include "progression/SkillNames.h"
 #include "progression/SkillsManager.h"
 #include "ui/IntSelect.h"
 #include "ui/ShowVisualEffects.h"
@@ -44,19 +47,9 @@ constexpr int kBasic = static_cast<int>(BallTypes::Basic);
 constexpr int kPierce = static_cast<int>(BallTypes::Pierce);
 constexpr int kFire = static_cast<int>(BallTypes::Fire);
 constexpr int kLastBuyableKind = static_cast<int>(BallTypes::Proportional);
-constexpr int kMegaCashBall = 17;
-constexpr int kMiniScatterBall = 18;
-constexpr int kAssassinBall = 19;
 constexpr int kLastSkinnedKind = 16;
 
-constexpr std::size_t kAssassinCard = 15;
 constexpr std::size_t kSpawnEffect = 4;  // entry of brickExplosionParticleEffect
-
-// Events.
-constexpr int kNewBallMission = 12;
-constexpr int kNewBallPassMission = 10;
-constexpr int kUnlockMissionBase = 12;  // + kind, for kinds 1-10
-constexpr int kUnlockProportionalMission = 97;
 
 constexpr int kSpawnJitter = 50;  // hundredths, either way
 constexpr float kLaunchRange = 5.0f;
@@ -161,8 +154,8 @@ void Main::NewBall(bool Ticket) {
         }
         uiManager->CashUpdate();
         ballTypeCount[t] += units;
-        missions->AddMissionProgress(kNewBallMission, units);
-        pass->AddPassMissionProgress(kNewBallPassMission, units);
+        missions->AddMissionProgress(kMissionBallsBought, units);
+        pass->AddPassMissionProgress(kPassBallsBought, units);
         newBallMaxLevel[t] = std::max(newBallMaxLevel[t], ballTypeCount[t]);
         CalculateWorldValue();
         if (units <= 0) {
@@ -195,7 +188,7 @@ void Main::NewBall(bool Ticket) {
         object.GetTransform().SetLocalScale({size, size, 1.0f});
 
         if (kind == kBasic && FriendBonusCollider != nullptr &&
-            skillManager->SkillIsPurchased("Basic friend bonus")) {
+            skillManager->SkillIsPurchased(kBasicFriendBonus)) {
             object.GetScene().Instantiate(*FriendBonusCollider, &object.GetTransform());
         }
 
@@ -366,9 +359,9 @@ bool UnlockKind(Main& main, int kind, bool ticket) {
     const std::size_t t = Index(kind);
     ballData.ballSlotPicked[t] = slot;
     if (kind >= 1 && kind <= 10) {
-        main.missions->AddMissionProgress(kUnlockMissionBase + kind, 1.0);
+        main.missions->AddMissionProgress(MissionBallKindUnlocked(kind), 1.0);
     } else if (kind == kLastBuyableKind) {
-        main.missions->AddMissionProgress(kUnlockProportionalMission, 1.0);
+        main.missions->AddMissionProgress(kMissionProportionalUnlocked, 1.0);
     }
     ballData.ballUnlocked[t] = true;
     IntSelect::ballUpgradeSelect = kind;
@@ -480,9 +473,9 @@ void Main::AssassinBallSpawn() {
     const float size = ballData->baseSize[t];
     object.GetTransform().SetLocalScale({size, size, 1.0f});
     slotBall.ballType = kind;
-    const int cardLevel = cards->cardLevel[kAssassinCard];
+    const int cardLevel = cards->cardLevel[kCardAssassinBall];
     if (cardLevel >= 0 && static_cast<std::size_t>(cardLevel) < Cards::kLevelColumns) {
-        slotBall.speed = cards->cardBenefit[kAssassinCard][static_cast<std::size_t>(cardLevel)];
+        slotBall.speed = cards->cardBenefit[kCardAssassinBall][static_cast<std::size_t>(cardLevel)];
     } else {
         engine::Log::Warning("Card 15 has a level out of range: " + std::to_string(cardLevel));
         slotBall.speed = ballSpeed[t];

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "collection/Boosts.h"
+#include "collection/CardNumbers.h"
 #include "collection/Cards.h"
 #include "collection/Perks.h"
 #include "core/BallTypes.h"
@@ -23,41 +24,23 @@
 #include "goals/Challenge.h"
 #include "playfield/Ball.h"
 #include "playfield/BallData.h"
+#include "progression/BadgeNumbers.h"
 #include "progression/PowerMap.h"
 #include "progression/Prestige.h"
+#include "progression/SkillNames.h"
 #include "progression/SkillsManager.h"
 #include "ui/UIManager.h"
 
 namespace game {
 namespace {
 
-// Cards read by the ball statistics.
-constexpr std::size_t kSpeedCard = 0;
-constexpr std::size_t kPowerCard = 1;
-constexpr std::size_t kSplashCard = 4;
-constexpr std::size_t kHeavyBallCard = 5;  // power for half the speed
-constexpr std::size_t kBallCapCard = 6;
-constexpr std::size_t kAssassinCard = 15;
-constexpr std::size_t kSpecializationCard = 17;
-constexpr std::size_t kRageCard = 27;
-constexpr std::size_t kBallBadgeCard = 28;
-// Card 0 above this level also raises power, from its second-tier table (index = level - 6).
-constexpr int kSpeedCardSecondTierFrom = 7;
-constexpr int kSecondTierOffset = 6;
-
-// Badges and perks.
-constexpr std::size_t kSpeedBadge = 0;
-constexpr std::size_t kPowerBadge = 1;
-constexpr std::size_t kBallCapBadge = 2;
+// Perks and boosts.
 constexpr std::size_t kPowerPerk = 0;
 constexpr std::size_t kSpeedPerk = 1;
 constexpr std::size_t kBallCapPerk = 5;
 constexpr std::size_t kPowerHungryBoost = 1;
 
-constexpr std::size_t kMegaCashBall = 17;
-constexpr std::size_t kMiniScatterBall = 18;
-constexpr std::size_t kAssassinBall = 19;
-constexpr int kLastBuyableKind = 11;
+constexpr int kLastBuyableKind = static_cast<int>(BallTypes::Proportional);
 
 // Speed: e = 0.9945^level, per level + 0.38 (Demo 0.2) of base speed; the band factors by speed; the
 // ball prestige divides by 2.5 per level; the display divides by 0.6.
@@ -79,7 +62,6 @@ constexpr float kPowerGrowth = 1.01f;
 constexpr float kPowerHungryFactor = 3.0f;
 constexpr float kDefaultBadgeWeight = 0.2f;
 constexpr float kDefaultMiniScatterShare = 0.4f;
-constexpr const char* kScatterChildrenSkill = "Scatter fly children";
 
 // Stalled balls are relaunched.
 constexpr float kStalledSpeed = 0.003f;
@@ -142,42 +124,44 @@ void Main::BallsStatCalc() {
            "the ball statistics need the scene's managers");
 
     // Card factors: S on speed, A on power, R (rage) on power.
-    float speedCardFactor = cards->cardActive[kSpeedCard] ? cards->Benefit(kSpeedCard) : 1.0f;
+    float speedCardFactor = cards->cardActive[kCardBallSpeed] ? cards->Benefit(kCardBallSpeed) : 1.0f;
     float powerCardFactor = 1.0f;
-    if (cards->cardActive[kPowerCard]) {
-        powerCardFactor = cards->Benefit(kPowerCard) * cards->Mastery(kPowerCard);
+    if (cards->cardActive[kCardBallPower]) {
+        powerCardFactor = cards->Benefit(kCardBallPower) * cards->Mastery(kCardBallPower);
     }
-    if (cards->cardActive[kSpeedCard]) {
-        powerCardFactor *= cards->Mastery(kSpeedCard);
-        const int level = cards->cardLevel[kSpeedCard];
-        if (level >= kSpeedCardSecondTierFrom) {
+    if (cards->cardActive[kCardBallSpeed]) {
+        powerCardFactor *= cards->Mastery(kCardBallSpeed);
+        const int level = cards->cardLevel[kCardBallSpeed];
+        if (level >= kCardSecondTierFirstLevel) {
             powerCardFactor *=
-                cards->cardSpeedBenefitPower[static_cast<std::size_t>(level - kSecondTierOffset)];
+                cards->cardSpeedBenefitPower[static_cast<std::size_t>(level - kCardSecondTierOffset)];
         }
     }
-    if (cards->cardActive[kHeavyBallCard]) {
-        powerCardFactor = powerCardFactor * cards->Benefit(kHeavyBallCard) * cards->Mastery(kHeavyBallCard);
+    if (cards->cardActive[kCardQualityControl]) {
+        powerCardFactor =
+            powerCardFactor * cards->Benefit(kCardQualityControl) * cards->Mastery(kCardQualityControl);
         speedCardFactor = speedCardFactor * 0.5f;
     }
     const bool powerHungry = boosts->boostActive[kPowerHungryBoost];
-    const double rageFactor = cards->cardActive[kRageCard] && cards->RageModeActive
-                                  ? static_cast<double>(cards->Benefit(kRageCard))
+    const double rageFactor = cards->cardActive[kCardRageBattery] && cards->RageModeActive
+                                  ? static_cast<double>(cards->Benefit(kCardRageBattery))
                                   : 1.0;
 
     ballSpeedAdjust =
         EarlyProgressAdjust(prestige->prestigeCount, ballData->ballTypesUnlocked, highestLevelEver);
 
-    const float badgeSpeed = prestige->prestigeRewardBenefit[kSpeedBadge];
-    const float badgePower = prestige->prestigeRewardBenefit[kPowerBadge];
+    const float badgeSpeed = prestige->prestigeRewardBenefit[kBadgeBallSpeed];
+    const float badgePower = prestige->prestigeRewardBenefit[kBadgeBallPower];
     const float perkSpeed = perks->perkBenefit[kSpeedPerk];
     const float perkPower = perks->perkBenefit[kPowerPerk];
-    const float badgeWeight =
-        cards->cardActive[kBallBadgeCard] ? cards->Benefit(kBallBadgeCard) : kDefaultBadgeWeight;
+    const float badgeWeight = cards->cardActive[kCardChallengeBadgePower]
+                                  ? cards->Benefit(kCardChallengeBadgePower)
+                                  : kDefaultBadgeWeight;
     const float appliedPowerCardFactor = powerHungry ? powerCardFactor * kPowerHungryFactor : powerCardFactor;
     float miniScatterShare = kDefaultMiniScatterShare;
-    if (skillManager->SkillIsPurchased(kScatterChildrenSkill)) {
+    if (skillManager->SkillIsPurchased(kScatterFlyChildren)) {
         miniScatterShare = static_cast<float>(skillManager->GetSkillValue(
-            kScatterChildrenSkill, skillManager->GetSkillLevel(kScatterChildrenSkill)));
+            kScatterFlyChildren, skillManager->GetSkillLevel(kScatterFlyChildren)));
     }
 
     const std::size_t kinds = ballData->ballAvailableInPool.size();
@@ -230,15 +214,15 @@ void Main::BallsStatCalc() {
     }
 
     ballSpeed[kAssassinBall] =
-        speedCardFactor * ballSpeedAdjust * badgeSpeed * cards->Benefit(kAssassinCard) * perkSpeed;
+        speedCardFactor * ballSpeedAdjust * badgeSpeed * cards->Benefit(kCardAssassinBall) * perkSpeed;
     ballSpeed[kMegaCashBall] = kMegaCashBallSpeed;
 
-    if (cards->cardActive[kSpecializationCard]) {
+    if (cards->cardActive[kCardBallSpecialization]) {
         const int specialized = cards->ballSpecializationInt;
         if (specialized >= 0 && specialized <= kLastBuyableKind) {
             double& power = ballPower[static_cast<std::size_t>(specialized)];
-            power = power * static_cast<double>(cards->Benefit(kSpecializationCard)) *
-                    static_cast<double>(cards->Mastery(kSpecializationCard));
+            power = power * static_cast<double>(cards->Benefit(kCardBallSpecialization)) *
+                    static_cast<double>(cards->Mastery(kCardBallSpecialization));
         } else {
             engine::Log::Warning("Specialised ball kind " + std::to_string(specialized) +
                                  " is outside 0-11; its card bonus is left out");
@@ -287,7 +271,7 @@ void Main::BallsStatsApply() {
 
 void Main::SetSplashSize() {
     assert(cards != nullptr);
-    const float factor = cards->cardActive[kSplashCard] ? cards->Benefit(kSplashCard) : 1.0f;
+    const float factor = cards->cardActive[kCardSplashSize] ? cards->Benefit(kCardSplashSize) : 1.0f;
     splashScale = factor * splashScaleBase;
     poisonSplashScale = factor * poisonSplashScaleBase;
     bombSplashScale = factor * bombSplashScaleBase;
@@ -305,11 +289,11 @@ void Main::SetSplashSize() {
 
 void Main::CalculateMaxBalls() {
     assert(cards != nullptr && prestige != nullptr && perks != nullptr);
-    ballCountMax = kBallCapBase + static_cast<int>(prestige->prestigeRewardBenefit[kBallCapBadge]) +
+    ballCountMax = kBallCapBase + static_cast<int>(prestige->prestigeRewardBenefit[kBadgeExtraBalls]) +
                    static_cast<int>(perks->perkBenefit[kBallCapPerk]);
-    if (cards->cardActive[kBallCapCard]) {
+    if (cards->cardActive[kCardMaxBalls]) {
         ballCountMax +=
-            static_cast<int>(cards->Benefit(kBallCapCard)) + static_cast<int>(cards->Mastery(kBallCapCard));
+            static_cast<int>(cards->Benefit(kCardMaxBalls)) + static_cast<int>(cards->Mastery(kCardMaxBalls));
     }
     ballCount = 0;
     for (std::size_t slot = 0; slot < ballObject.size() && slot < ball.size(); ++slot) {

@@ -2,10 +2,10 @@
 #include <cassert>
 #include <cmath>
 #include <cstddef>
-#include <string_view>
 #include <vector>
 
 #include "collection/Boosts.h"
+#include "collection/CardNumbers.h"
 #include "collection/Cards.h"
 #include "core/BallTypes.h"
 #include "core/CalculatePercentageDamage.h"
@@ -32,7 +32,9 @@
 #include "playfield/Splash.h"
 #include "playfield/SplashManager.h"
 #include "playfield/Stages.h"
+#include "progression/BadgeNumbers.h"
 #include "progression/Prestige.h"
+#include "progression/SkillNames.h"
 #include "progression/SkillsManager.h"
 #include "ui/IntSelect.h"
 #include "ui/UIManager.h"
@@ -40,42 +42,9 @@
 namespace game {
 namespace {
 
-// Skills read here.
-constexpr std::string_view kFriendBonusSkill = "Basic friend bonus";
-constexpr std::string_view kDemoEnrageFightSkill = "Demo enrage fight";
-constexpr std::string_view kDemoCumulativeStrengthSkill = "Demo cumulative strength";
-constexpr std::string_view kSniperShieldSkill = "Sniper shield skill";
-constexpr std::string_view kProportionalBlueBricksSkill = "Proportional blue bricks damage";
-constexpr std::string_view kProportionalInstantSkill = "Proportional instant destruction";
-constexpr std::string_view kCashGenerationSkill = "Cash generation skill 1";
-constexpr std::string_view kCashDegenerationSkill = "Cash degeneration skill";
-constexpr std::string_view kCashTreasureSkill = "Cash burying treasures";
-constexpr std::string_view kFireEmbersSkill = "Fire walking on embers";
-
-// Cards read here.
-constexpr int kCardBallSpeed = 0;
-constexpr int kCardBallPower = 1;
-constexpr int kCardBrickCash = 2;
-constexpr int kCardSplash = 4;
-constexpr int kCardQualityControl = 5;
-constexpr int kCardPoisonDamage = 9;
-constexpr int kCardSplashDamage = 13;
-constexpr int kCardAssassin = 15;
-constexpr int kCardPoisonMastery = 16;
-constexpr int kCardCritical = 18;
-constexpr int kCardBomb = 25;
-constexpr int kCardRage = 27;
-constexpr int kSplashCardSecondTierLevel = 7;
-
-// Badges read here.
-constexpr std::size_t kBadgeBrickCash = 3;
-constexpr std::size_t kBadgeGoldenLevelCash = 17;
-
-// Brick kinds and the kinds whose numbers differ from their BallTypes value.
+// Brick kinds.
 constexpr int kPinkBrick = 2;
 constexpr int kBlueBrick = 1;
-constexpr int kMiniScatterBall = 18;
-constexpr int kAssassinBall = 19;
 
 // Single-precision factors of the rules.
 constexpr float kBombPowerFactor = 0.6f;
@@ -91,8 +60,9 @@ constexpr std::size_t kCashBrickEffect = 3;
 constexpr std::size_t kBombBrickEffect = 5;
 constexpr std::size_t kGoldenLevelEffect = 6;
 
-constexpr int kFirstHitEventKind = 0;
-constexpr int kLastHitEventKind = 10;
+// The kinds whose hits report the per-kind hit event here; the Proportional kind has its own event.
+constexpr int kFirstHitEventKind = static_cast<int>(BallTypes::Basic);
+constexpr int kLastHitEventKind = static_cast<int>(BallTypes::Lightning);
 
 void ReportMission(Main& main, int mission, double amount = 1.0) {
     main.missions->AddMissionProgress(mission, amount);
@@ -141,10 +111,10 @@ void HitAnimation(int brickInt) {
 // -------------------------------------------------------------------------------------------------------
 
 double Main::PoisonFriendFactor(std::size_t brick) const {
-    if (!brickPoisonFriendBonus[brick] || !skillManager->SkillIsPurchased(kFriendBonusSkill)) {
+    if (!brickPoisonFriendBonus[brick] || !skillManager->SkillIsPurchased(kBasicFriendBonus)) {
         return 1.0;
     }
-    return skillManager->GetOwnedSkillValue(kFriendBonusSkill);
+    return skillManager->GetOwnedSkillValue(kBasicFriendBonus);
 }
 
 double Main::TakeHitpoints(std::size_t brick, double power) {
@@ -182,15 +152,15 @@ void Main::BrickHit(int brickInt, double ballDamage, int ballInt, int BallType, 
     }
 
     if (friendBonusMarked) {
-        damage *= skills.GetOwnedSkillValue(kFriendBonusSkill);
+        damage *= skills.GetOwnedSkillValue(kBasicFriendBonus);
     }
 
     if (BallType == static_cast<int>(BallTypes::Demo)) {
-        if (enraged && skills.SkillIsPurchased(kDemoEnrageFightSkill)) {
-            damage *= skills.GetOwnedSkillValue(kDemoEnrageFightSkill);
+        if (enraged && skills.SkillIsPurchased(kDemoEnrageFight)) {
+            damage *= skills.GetOwnedSkillValue(kDemoEnrageFight);
         }
-        if (enrageLevel >= 1 && enraged && skills.SkillIsPurchased(kDemoCumulativeStrengthSkill)) {
-            const double stackFactor = skills.GetOwnedSkillValue(kDemoCumulativeStrengthSkill);
+        if (enrageLevel >= 1 && enraged && skills.SkillIsPurchased(kDemoCumulativeStrength)) {
+            const double stackFactor = skills.GetOwnedSkillValue(kDemoCumulativeStrength);
             for (int stack = 0; stack < enrageLevel; ++stack) {
                 damage *= stackFactor;
             }
@@ -198,10 +168,10 @@ void Main::BrickHit(int brickInt, double ballDamage, int ballInt, int BallType, 
     }
 
     float critical = 1.0f;
-    if (cardState.cardActive[kCardCritical]) {
+    if (cardState.cardActive[kCardCriticalHit]) {
         const float roll = GetEngine().GetRandom().Range(0.0f, 1.0f);
-        if (roll <= cardState.Benefit(kCardCritical)) {
-            critical = cardState.Mastery(kCardCritical);
+        if (roll <= cardState.Benefit(kCardCriticalHit)) {
+            critical = cardState.Mastery(kCardCriticalHit);
         }
     }
 
@@ -219,8 +189,8 @@ void Main::BrickHit(int brickInt, double ballDamage, int ballInt, int BallType, 
         if (cardState.cardActive[kCardPoisonDamage]) {
             cardBonus = cardState.Benefit(kCardPoisonDamage) * cardState.Mastery(kCardPoisonDamage);
         }
-        if (cardState.cardActive[kCardPoisonMastery]) {
-            cardBonus *= cardState.Mastery(kCardPoisonMastery);
+        if (cardState.cardActive[kCardPoisonedBricks]) {
+            cardBonus *= cardState.Mastery(kCardPoisonedBricks);
         }
         poisonDamageCardBonus = cardBonus;
         const double factor = poisonPower * static_cast<double>(poisonDamageCardBonus);
@@ -262,13 +232,13 @@ void Main::BrickHit(int brickInt, double ballDamage, int ballInt, int BallType, 
                 } else if (brickTypeInt[brick] == kBlueBrick) {
                     ReportMission(*this, kMissionProportionalHitBlueBrick);
                     damage *= kProportionalBlueFactor;
-                    if (skills.SkillIsPurchased(kProportionalBlueBricksSkill)) {
-                        damage *= skills.GetOwnedSkillValue(kProportionalBlueBricksSkill);
+                    if (skills.SkillIsPurchased(kProportionalBlueBricksDamage)) {
+                        damage *= skills.GetOwnedSkillValue(kProportionalBlueBricksDamage);
                     }
                 }
-                if (skills.SkillIsPurchased(kProportionalInstantSkill)) {
+                if (skills.SkillIsPurchased(kProportionalInstantDestruction)) {
                     const int roll = GetEngine().GetRandom().Range(1, 101);
-                    if (skills.GetOwnedSkillValue(kProportionalInstantSkill) >= roll) {
+                    if (skills.GetOwnedSkillValue(kProportionalInstantDestruction) >= roll) {
                         InstantDestructionSkillThisWorld += 1.0;
                         InstantDestructionSkillTotal += 1.0;
                         damage += 2.0 * brickHitpoints[brick];
@@ -324,7 +294,7 @@ void Main::BrickHit(int brickInt, double ballDamage, int ballInt, int BallType, 
                     Report(*this, kMissionDamageWithQualityControlCard, kPassDamageWithQualityControlCard,
                            damage);
                 }
-                if (cardState.cardActive[kCardRage] && cardState.RageModeActive) {
+                if (cardState.cardActive[kCardRageBattery] && cardState.RageModeActive) {
                     Report(*this, kMissionRageDamage, kPassRageDamage, damage);
                 }
                 if (hitterKind == kAssassinBall && brickHitpoints[brick] > 0.0) {
@@ -351,8 +321,8 @@ void Main::BrickHit(int brickInt, double ballDamage, int ballInt, int BallType, 
             const double hitpoints = brickHitpoints[brick];
             if (hitpoints > 0.0) {
                 double payout = damage * hitpoints;
-                if (brickCashBool[brick] && skills.SkillIsPurchased(kCashGenerationSkill)) {
-                    payout *= skills.GetOwnedSkillValue(kCashGenerationSkill);
+                if (brickCashBool[brick] && skills.SkillIsPurchased(kCashGenerationSkill1)) {
+                    payout *= skills.GetOwnedSkillValue(kCashGenerationSkill1);
                 }
                 payout *= cashIAPBonus + static_cast<double>(boosts->adBoostBonus) - 1.0;
                 ReportMission(*this, kMissionCashBallCash, payout);
@@ -373,7 +343,7 @@ void Main::BrickHit(int brickInt, double ballDamage, int ballInt, int BallType, 
             }
         } else if (hitterKind == kAssassinBall && !gemBrick) {
             const int roll = GetEngine().GetRandom().Range(1, 101);
-            const int assassinChance = static_cast<int>(cardState.Mastery(kCardAssassin));
+            const int assassinChance = static_cast<int>(cardState.Mastery(kCardAssassinBall));
             if (assassinChance >= roll) {
                 const double levelAtStart = currentLevel;
                 for (std::size_t other = 0; other < brickObject.size(); ++other) {
@@ -549,7 +519,7 @@ void Main::BrickDestroy(int brickInt, int ballType) {
         Report(*this, kMissionBrickDestroyedWithBallSpeedCard, kPassBrickDestroyedWithBallSpeedCard);
     }
 
-    if (brickFireBool[brick] && skills.SkillIsPurchased(kFireEmbersSkill)) {
+    if (brickFireBool[brick] && skills.SkillIsPurchased(kFireWalkingOnEmbers)) {
         if (engine::GameObject* ember = EmberTemplate(*this, brickKind)) {
             if (BurningFloor* floor = ember->GetComponent<BurningFloor>()) {
                 floor->main = this;
@@ -577,8 +547,8 @@ void Main::BrickDestroy(int brickInt, int ballType) {
     if (goldenStage) {
         cashValue *= static_cast<double>(prestige->prestigeRewardBenefit[kBadgeGoldenLevelCash]);
     }
-    if (brickTreasureBool[brick] && skills.SkillIsPurchased(kCashTreasureSkill)) {
-        AddCash(cashValue * skills.GetOwnedSkillValue(kCashTreasureSkill));
+    if (brickTreasureBool[brick] && skills.SkillIsPurchased(kCashBuryingTreasures)) {
+        AddCash(cashValue * skills.GetOwnedSkillValue(kCashBuryingTreasures));
     }
     AddCash(cashValue);
     AddToCashRate(*this, cashValue);
@@ -597,8 +567,8 @@ void Main::BrickDestroy(int brickInt, int ballType) {
             }
             bombSplashInt = NextInRing(bombSplashInt, bombSplashObject.size());
         }
-        const double blastFactor = cardState.cardActive[kCardBomb]
-                                       ? static_cast<double>(cardState.Mastery(kCardBomb))
+        const double blastFactor = cardState.cardActive[kCardBombBricks]
+                                       ? static_cast<double>(cardState.Mastery(kCardBombBricks))
                                        : static_cast<double>(kBombPowerFactor);
         const double blastPower = brickHitpoinsFull[brick] * blastFactor;
         const float radius = bombSplashScale * kAreaRadiusFactor;
@@ -682,8 +652,8 @@ double ShieldFactor(const Main& main, std::size_t brick) {
 // The splash card's second tier, the splash-damage card (reported) and the splash card's mastery.
 double SplashCardFactors(Main& main, double power) {
     const Cards& cards = *main.cards;
-    if (cards.cardActive[kCardSplash] && cards.cardLevel[kCardSplash] >= kSplashCardSecondTierLevel) {
-        const auto tier = static_cast<std::size_t>(cards.cardLevel[kCardSplash] - 6);
+    if (cards.cardActive[kCardSplashSize] && cards.cardLevel[kCardSplashSize] >= kCardSecondTierFirstLevel) {
+        const auto tier = static_cast<std::size_t>(cards.cardLevel[kCardSplashSize] - kCardSecondTierOffset);
         assert(tier < cards.cardSplashRadiusBenefitSplashDamage.size() && "card levels end at 12");
         power *= static_cast<double>(cards.cardSplashRadiusBenefitSplashDamage[tier]);
     }
@@ -692,8 +662,8 @@ double SplashCardFactors(Main& main, double power) {
                 static_cast<double>(cards.Mastery(kCardSplashDamage));
         Report(main, kMissionSplashCardDamage, kPassSplashCardDamage, power);
     }
-    if (cards.cardActive[kCardSplash]) {
-        power *= static_cast<double>(cards.Mastery(kCardSplash));
+    if (cards.cardActive[kCardSplashSize]) {
+        power *= static_cast<double>(cards.Mastery(kCardSplashSize));
     }
     return power;
 }

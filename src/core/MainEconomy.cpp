@@ -8,6 +8,7 @@
 #include <string>
 
 #include "collection/Boosts.h"
+#include "collection/CardNumbers.h"
 #include "collection/Cards.h"
 #include "collection/Perks.h"
 #include "core/Main.h"
@@ -21,6 +22,7 @@
 #include "goals/GameEventNumbers.h"
 #include "goals/Missions.h"
 #include "goals/Pass.h"
+#include "progression/BadgeNumbers.h"
 #include "progression/Prestige.h"
 #include "ui/Sounds.h"
 #include "ui/UIManager.h"
@@ -30,26 +32,10 @@ namespace game {
 
 namespace {
 
-// Badges, perks and cards that enter these formulas.
-constexpr std::size_t kStageBonusBadge = 3;
-constexpr std::size_t kStageMultiplierBadge = 4;
-constexpr std::size_t kCashBrickChanceBadge = 10;
-constexpr std::size_t kCashBrickValueBadge = 11;
+// Perks that enter these formulas.
 constexpr std::size_t kCashBrickChancePerk = 7;
 constexpr std::size_t kCashBrickValuePerk = 8;
 constexpr std::size_t kStageMultiplierPerk = 10;
-constexpr std::size_t kBrickCashCard = 2;
-constexpr std::size_t kStageBonusCard = 3;
-constexpr std::size_t kCashBrickChanceCard = 7;
-constexpr std::size_t kCashBrickValueCard = 8;
-constexpr std::size_t kShieldCard = 11;
-constexpr std::size_t kPassiveIncomeCard = 12;
-constexpr std::size_t kInterestCard = 19;
-constexpr std::size_t kStageMultiplierCard26 = 26;
-constexpr std::size_t kStageMultiplierCard28 = 28;
-// Card 19's stage-bonus table is read from this card level on, at entry level - 6.
-constexpr int kInterestCardTableLevel = 7;
-constexpr int kSecondTierLevelOffset = 6;
 
 // Stage bonus: the share of the bricks' value it pays (single precision).
 constexpr double kStageBonusShare = static_cast<double>(0.7f);
@@ -204,17 +190,17 @@ void Main::StageCompleteBonusCalc() {
             sum += brickValue[brick];
         }
     }
-    sum *= Badge(*prestige, kStageBonusBadge);
-    if (cards->cardActive[kBrickCashCard]) {
-        sum = sum * static_cast<double>(cards->Benefit(kBrickCashCard)) *
-              static_cast<double>(cards->Mastery(kBrickCashCard));
+    sum *= Badge(*prestige, kBadgeBrickCash);
+    if (cards->cardActive[kCardBrickCash]) {
+        sum = sum * static_cast<double>(cards->Benefit(kCardBrickCash)) *
+              static_cast<double>(cards->Mastery(kCardBrickCash));
     }
     stageCompleteBonus = sum * kStageBonusShare;
 
-    const bool stageCardActive = cards->cardActive[kStageBonusCard];
+    const bool stageCardActive = cards->cardActive[kCardStageBonus];
     if (stageCardActive) {
-        const double preview = stageCompleteBonus * static_cast<double>(cards->Benefit(kStageBonusCard)) *
-                               static_cast<double>(cards->Mastery(kStageBonusCard));
+        const double preview = stageCompleteBonus * static_cast<double>(cards->Benefit(kCardStageBonus)) *
+                               static_cast<double>(cards->Mastery(kCardStageBonus));
         if (missions != nullptr) {
             missions->AddMissionProgress(kMissionStageBonusRecomputedWithCard, preview);
         }
@@ -223,24 +209,25 @@ void Main::StageCompleteBonusCalc() {
         }
     }
 
-    double multiplier = Badge(*prestige, kStageMultiplierBadge) * Perk(*perks, kStageMultiplierPerk);
+    double multiplier = Badge(*prestige, kBadgeStageBonus) * Perk(*perks, kStageMultiplierPerk);
     if (stageCardActive) {
-        multiplier = multiplier * static_cast<double>(cards->Benefit(kStageBonusCard)) *
-                     static_cast<double>(cards->Mastery(kStageBonusCard));
+        multiplier = multiplier * static_cast<double>(cards->Benefit(kCardStageBonus)) *
+                     static_cast<double>(cards->Mastery(kCardStageBonus));
     }
-    if (cards->cardActive[kInterestCard]) {
-        multiplier *= static_cast<double>(cards->Mastery(kInterestCard));
-        const int level = cards->cardLevel[kInterestCard];
-        if (level >= kInterestCardTableLevel) {
-            multiplier *= static_cast<double>(cards->cardInterestBenefitStageBonus[static_cast<std::size_t>(
-                level - kSecondTierLevelOffset)]);
+    if (cards->cardActive[kCardInterest]) {
+        multiplier *= static_cast<double>(cards->Mastery(kCardInterest));
+        const int level = cards->cardLevel[kCardInterest];
+        if (level >= kCardSecondTierFirstLevel) {
+            multiplier *= static_cast<double>(
+                cards
+                    ->cardInterestBenefitStageBonus[static_cast<std::size_t>(level - kCardSecondTierOffset)]);
         }
     }
-    if (cards->cardActive[kStageMultiplierCard26]) {
-        multiplier *= static_cast<double>(cards->Mastery(kStageMultiplierCard26));
+    if (cards->cardActive[kCardLaser]) {
+        multiplier *= static_cast<double>(cards->Mastery(kCardLaser));
     }
-    if (cards->cardActive[kStageMultiplierCard28]) {
-        multiplier *= static_cast<double>(cards->Mastery(kStageMultiplierCard28));
+    if (cards->cardActive[kCardChallengeBadgePower]) {
+        multiplier *= static_cast<double>(cards->Mastery(kCardChallengeBadgePower));
     }
     stageCompleteMult = multiplier;
     stageCompleteBonus =
@@ -249,24 +236,25 @@ void Main::StageCompleteBonusCalc() {
 
 void Main::CalculateCashBrickStats() {
     assert(cards != nullptr && prestige != nullptr && perks != nullptr);
-    const bool chanceCard = cards->cardActive[kCashBrickChanceCard];
-    cashBrickChance = (chanceCard ? cards->Benefit(kCashBrickChanceCard) + 1.0f : 1.0f) +
-                      prestige->prestigeRewardBenefit[kCashBrickChanceBadge] +
+    const bool chanceCard = cards->cardActive[kCardCashBrickChance];
+    cashBrickChance = (chanceCard ? cards->Benefit(kCardCashBrickChance) + 1.0f : 1.0f) +
+                      prestige->prestigeRewardBenefit[kBadgeCashBrickChance] +
                       perks->perkBenefit[kCashBrickChancePerk];
-    const float chanceMastery = chanceCard ? cards->Mastery(kCashBrickChanceCard) : 1.0f;
-    const float valueCard = cards->cardActive[kCashBrickValueCard]
-                                ? cards->Benefit(kCashBrickValueCard) * cards->Mastery(kCashBrickValueCard)
+    const float chanceMastery = chanceCard ? cards->Mastery(kCardCashBrickChance) : 1.0f;
+    const float valueCard = cards->cardActive[kCardCashBrickBonus]
+                                ? cards->Benefit(kCardCashBrickBonus) * cards->Mastery(kCardCashBrickBonus)
                                 : 1.0f;
     cashBrickBonus = chanceMastery * valueCard * kCashBrickBaseBonus *
-                     prestige->prestigeRewardBenefit[kCashBrickValueBadge] *
+                     prestige->prestigeRewardBenefit[kBadgeCashBrickBonus] *
                      perks->perkBenefit[kCashBrickValuePerk];
 }
 
 void Main::CalculateShieldBrickDmgModifier() {
     assert(cards != nullptr);
-    shieldBrickDmgModifier = cards->cardActive[kShieldCard]
-                                 ? cards->Benefit(kShieldCard) * cards->Mastery(kShieldCard)
-                                 : kShieldBaseModifier;
+    shieldBrickDmgModifier =
+        cards->cardActive[kCardShieldPenetration]
+            ? cards->Benefit(kCardShieldPenetration) * cards->Mastery(kCardShieldPenetration)
+            : kShieldBaseModifier;
 }
 
 engine::Routine Main::CalculateCashPerSecReal() {
@@ -309,11 +297,11 @@ engine::Routine Main::CalculateCashPerSecReal() {
 engine::Routine Main::PassiveIncome() {
     for (;;) {
         co_await engine::Wait(kPassiveIncomeSeconds);
-        if (cards == nullptr || !cards->cardActive[kPassiveIncomeCard] || !(stageCompleteBonus > 0.0)) {
+        if (cards == nullptr || !cards->cardActive[kCardPassiveIncome] || !(stageCompleteBonus > 0.0)) {
             continue;
         }
-        const double income = stageCompleteBonus * static_cast<double>(cards->Benefit(kPassiveIncomeCard)) *
-                              static_cast<double>(cards->Mastery(kPassiveIncomeCard));
+        const double income = stageCompleteBonus * static_cast<double>(cards->Benefit(kCardPassiveIncome)) *
+                              static_cast<double>(cards->Mastery(kCardPassiveIncome));
         cashEarnedFromPassiveIncomeThisWorld += income;
         cashEarnedFromPassiveIncomeTotal += income;
         AddCash(income);

@@ -2,9 +2,9 @@
 // both to the nearest bricks. All four are routines on scaled game time, started by Initialization.
 #include <cmath>
 #include <cstddef>
-#include <string_view>
 #include <vector>
 
+#include "collection/CardNumbers.h"
 #include "collection/Cards.h"
 #include "core/BallTypes.h"
 #include "core/Converter.h"
@@ -14,16 +14,12 @@
 #include "goals/GameEventNumbers.h"
 #include "goals/Missions.h"
 #include "goals/Pass.h"
+#include "progression/SkillNames.h"
 #include "progression/SkillsManager.h"
 #include "ui/UIManager.h"
 
 namespace game {
 namespace {
-
-constexpr std::string_view kPoisonSpreadSkill = "Poison poison spread";
-
-constexpr std::size_t kCardPoisonDamage = 9;
-constexpr std::size_t kCardPoisonMastery = 16;
 
 constexpr std::size_t kFireKind = static_cast<std::size_t>(BallTypes::Fire);
 constexpr std::size_t kPoisonKind = static_cast<std::size_t>(BallTypes::Poison);
@@ -108,8 +104,8 @@ engine::Routine Main::BrickFireDamage() {
                 if (cards->cardActive[kCardPoisonDamage]) {
                     cardBonus = cards->Benefit(kCardPoisonDamage) * cards->Mastery(kCardPoisonDamage);
                 }
-                if (cards->cardActive[kCardPoisonMastery]) {
-                    cardBonus *= cards->Mastery(kCardPoisonMastery);
+                if (cards->cardActive[kCardPoisonedBricks]) {
+                    cardBonus *= cards->Mastery(kCardPoisonedBricks);
                 }
                 poisonDamageCardBonus = cardBonus;
                 power *= poisonPower * static_cast<double>(poisonDamageCardBonus);
@@ -174,11 +170,11 @@ engine::Routine Main::BrickPoisonDamage() {
 engine::Routine Main::BrickPoisonSpawnToNearest() {
     for (;;) {
         const SkillsManager& skills = *skillManager;
-        if (skills.SkillIsPurchased(kPoisonSpreadSkill)) {
-            PoisonSpread = static_cast<float>(skills.GetOwnedSkillValue(kPoisonSpreadSkill));
+        if (skills.SkillIsPurchased(kPoisonPoisonSpread)) {
+            PoisonSpread = static_cast<float>(skills.GetOwnedSkillValue(kPoisonPoisonSpread));
         }
         co_await engine::Wait(static_cast<double>(PoisonSpread));
-        if (skillManager->SkillIsPurchased(kPoisonSpreadSkill) && AnyActivePoisonedBrick(*this)) {
+        if (skillManager->SkillIsPurchased(kPoisonPoisonSpread) && AnyActivePoisonedBrick(*this)) {
             SpreadToNearest(*this, brickPoisonBool);
         }
     }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "collection/CardNumbers.h"
 #include "collection/Cards.h"
 #include "collection/Perks.h"
 #include "core/Converter.h"
@@ -22,6 +23,7 @@
 #include "playfield/Ball.h"
 #include "playfield/BlackHoleController.h"
 #include "playfield/Stages.h"
+#include "progression/BadgeNumbers.h"
 #include "progression/Prestige.h"
 #include "ui/AnimText.h"
 #include "ui/UIManager.h"
@@ -29,12 +31,6 @@
 namespace game {
 
 namespace {
-
-constexpr std::size_t kStageBonusCard = 3;
-constexpr std::size_t kSkipCard = 10;
-constexpr std::size_t kInterestCard = 19;
-constexpr std::size_t kSkipChanceBadge = 13;
-constexpr std::size_t kWarpBadge = 15;
 
 // Interest is at most this many stage bonuses.
 constexpr double kInterestStageBonusCap = 100000.0;
@@ -122,7 +118,7 @@ void Main::NextLevel() {
         Ball& pooled = *ball[slot];
         ++pooled.stagesAlive;
         if (pooled.stagesAlive >= kStagesBeforeRespawn) {
-            if (pooled.ballType == Ball::kMiniScatterType) {
+            if (pooled.ballType == kMiniScatterBall) {
                 ballObject[slot]->SetActive(false);
             } else {
                 pooled.Respawn();
@@ -132,8 +128,8 @@ void Main::NextLevel() {
 
     // Interest (on the balance before the stage bonus) and the stage bonus.
     double interest = 0.0;
-    if (cards->cardActive[kInterestCard]) {
-        interest = std::fmin(cash * static_cast<double>(cards->Benefit(kInterestCard)),
+    if (cards->cardActive[kCardInterest]) {
+        interest = std::fmin(cash * static_cast<double>(cards->Benefit(kCardInterest)),
                              stageCompleteBonus * kInterestStageBonusCap);
         AddCash(interest);
     }
@@ -141,7 +137,7 @@ void Main::NextLevel() {
     cashEarnedFromInterestTotal += interest;
     AddCash(stageCompleteBonus);
     StageCompleteFunction(interest);
-    if (cards->cardActive[kStageBonusCard]) {
+    if (cards->cardActive[kCardStageBonus]) {
         if (missions != nullptr) {
             missions->AddMissionProgress(kMissionStageBonusPaidWithCard, stageCompleteBonus);
         }
@@ -155,12 +151,12 @@ void Main::NextLevel() {
     cashEarnedFromStageBonusesThisWorld += stageCompleteBonus;
     cashEarnedFromStageBonusesTotal += stageCompleteBonus;
 
-    const bool skipCardActive = cards->cardActive[kSkipCard];
+    const bool skipCardActive = cards->cardActive[kCardStageSkip];
     // The skipped stages' cash, stored for the banner and paid.
     auto paySkippedStages = [&] {
         double value = stageCompleteBonus * static_cast<double>(stages->stagesSkipped);
         if (skipCardActive) {
-            value *= static_cast<double>(cards->Mastery(kSkipCard));
+            value *= static_cast<double>(cards->Mastery(kCardStageSkip));
         }
         stages->stagesSkippedValue = value;
         AddCash(value);
@@ -196,8 +192,8 @@ void Main::NextLevel() {
     };
 
     // Warp, else one level and the skip roll.
-    const float warpBenefit = prestige->prestigeRewardBenefit[kWarpBadge];
-    const bool warp = prestige->prestigeRewardUnlockedBool[kWarpBadge] &&
+    const float warpBenefit = prestige->prestigeRewardBenefit[kBadgeLevelWarp];
+    const bool warp = prestige->prestigeRewardUnlockedBool[kBadgeLevelWarp] &&
                       random.Range(0, kWarpRollRange) == 0 &&
                       currentLevel < highestLevelEver - static_cast<double>(warpBenefit);
     if (warp) {
@@ -224,8 +220,8 @@ void Main::NextLevel() {
             }
         }
 
-        cardSkipStageChance = skipCardActive ? cards->Benefit(kSkipCard) : 0.0f;
-        stages->stageSkipChance = cardSkipStageChance + prestige->prestigeRewardBenefit[kSkipChanceBadge];
+        cardSkipStageChance = skipCardActive ? cards->Benefit(kCardStageSkip) : 0.0f;
+        stages->stageSkipChance = cardSkipStageChance + prestige->prestigeRewardBenefit[kBadgeStageSkip];
         const float chance = stages->stageSkipChance;
         // Only a roll at or above the chance ends the skips; when no roll can, nothing is skipped.
         if (chance > 0.0f) {

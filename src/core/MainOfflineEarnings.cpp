@@ -16,6 +16,7 @@
 #include "goals/GameEventNumbers.h"
 #include "goals/Missions.h"
 #include "online/TournamentManager.h"
+#include "progression/BadgeNumbers.h"
 #include "progression/Prestige.h"
 #include "services/AnalyticsEvents.h"
 #include "ui/UIManager.h"
@@ -23,12 +24,6 @@
 
 namespace game {
 namespace {
-
-// Badges that enter the offline earnings: extra minutes of time cap, the percent of levels gained while
-// away, and the extra level cap.
-constexpr std::size_t kIdleTimeBadge = 5;
-constexpr std::size_t kIdleLevelsBadge = 14;
-constexpr std::size_t kIdleLevelCapBadge = 18;
 
 constexpr float kBaseIdleSeconds = 7200.0f;
 constexpr float kSecondsPerMinute = 60.0f;
@@ -56,7 +51,7 @@ int LevelCap(float levelCapBadge) {
 
 void Main::CalculateMaxIdleTime() {
     assert(prestige != nullptr && "the time cap needs the badges");
-    maxIdleTime = prestige->prestigeRewardBenefit[kIdleTimeBadge] * kSecondsPerMinute + kBaseIdleSeconds;
+    maxIdleTime = prestige->prestigeRewardBenefit[kBadgeOfflineTime] * kSecondsPerMinute + kBaseIdleSeconds;
 }
 
 void Main::IdleCalcs() {
@@ -102,15 +97,15 @@ void Main::IdleCalcs() {
         engine::Log::Info(
             "------------------------------ Check levels gained idle IsNam here! "
             "------------------------------- ");
-        const float levelsBadge = prestige->prestigeRewardBenefit[kIdleLevelsBadge];
+        const float levelsBadge = prestige->prestigeRewardBenefit[kBadgeOfflineLevels];
         const float levels =
             secondsSinceClose / levelsPerSecReal * (levelsBadge / kPercent) * kIdleLevelsShare;
         int gained = engine::Rounding::RoundToInt(static_cast<double>(levels));
         levelsGainedWhileIdle = gained;
-        if (gained < 1 || prestige->prestigeRewardLevel[kIdleLevelsBadge] < 1) {
+        if (gained < 1 || prestige->prestigeRewardLevel[kBadgeOfflineLevels] < 1) {
             levelsGainedWhileIdle = 0;
         } else {
-            const float levelCapBadge = prestige->prestigeRewardBenefit[kIdleLevelCapBadge];
+            const float levelCapBadge = prestige->prestigeRewardBenefit[kBadgeOfflineLevelCap];
             if (levelCapBadge + static_cast<float>(kBaseLevelCap) < static_cast<float>(gained)) {
                 gained = LevelCap(levelCapBadge);
                 levelsGainedWhileIdle = gained;

@@ -11,6 +11,7 @@
 
 #include "collection/Cards.h"
 #include "collection/Perks.h"
+#include "core/BallTypes.h"
 #include "core/BugsFix.h"
 #include "core/LevelsPerSecond.h"
 #include "core/Main.h"
@@ -27,8 +28,10 @@
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
 #include "goals/Achievement.h"
+#include "goals/AchievementTable.h"
 #include "goals/Achievements.h"
 #include "goals/Challenge.h"
+#include "goals/GameEventNumbers.h"
 #include "persistence/SaveLoad.h"
 #include "playfield/Ball.h"
 #include "playfield/BallData.h"
@@ -89,20 +92,12 @@ struct TopBarAnchors {
 constexpr TopBarAnchors kCutOutAnchors{{0.0f, -55.0f}, {0.0f, -79.0f}, {-64.7f, -24.5f}};
 constexpr TopBarAnchors kPlainAnchors{{0.0f, -4.399844f}, {0.0f, -27.99994f}, {0.0f, -79.0f}};
 
-// Achievements that start-up back-fills or re-syncs.
-constexpr int kSpeedLevelsAchievement = 3;
-constexpr int kPowerLevelsAchievement = 4;
-constexpr int kResyncProbeAchievement = 5;  // its first threshold tells an outdated table
-constexpr int kPrestigesAchievement = 7;
-constexpr int kCardsBoughtAchievement = 8;
-constexpr std::size_t kFirstListSize = 8;  // achievements 0-7
-
 // Challenge badges: kinds 0-10 feed the Proportional ball (11) once.
-constexpr std::size_t kProportionalKind = 11;
+constexpr std::size_t kProportionalKind = static_cast<std::size_t>(BallTypes::Proportional);
 constexpr int kBadgesPerProportionalBadge = 11;
 constexpr int kBadgesBeforeProportionalGrant = 10;
 
-constexpr int kBasicKind = 0;
+constexpr int kBasicKind = static_cast<int>(BallTypes::Basic);
 
 void PlaceAt(engine::GameObject* object, float y) {
     if (object != nullptr) {
@@ -228,7 +223,7 @@ void Main::Initialization() {
         goals->AddAchievements_V_2_1_31();
     }
     // Checked on its own: a save from before the two later achievements holds the first eight only.
-    if (goals->AchievementsList.size() == kFirstListSize) {
+    if (goals->AchievementsList.size() == kFirstAchievementListSize) {
         goals->AddAchievements_V_2_1_69();
     }
     const auto backFill = [goals](bool applies, int index, double progress) {
@@ -240,9 +235,9 @@ void Main::Initialization() {
             goals->UpdateAchievement(progress, index);
         }
     };
-    backFill(prestige->prestigeCount > 0, kPrestigesAchievement,
+    backFill(prestige->prestigeCount > 0, kAchievementPrestiges,
              static_cast<double>(prestige->prestigeCount));
-    backFill(cards->cardsBoughtTotal > 0, kCardsBoughtAchievement,
+    backFill(cards->cardsBoughtTotal > 0, kAchievementCardsBought,
              static_cast<double>(cards->cardsBoughtTotal));
     int speedLevels = 0;
     int powerLevels = 0;
@@ -252,18 +247,19 @@ void Main::Initialization() {
             powerLevels += ballPowerLevel[kind];
         }
     }
-    backFill(true, kSpeedLevelsAchievement, static_cast<double>(speedLevels));
-    backFill(true, kPowerLevelsAchievement, static_cast<double>(powerLevels));
+    backFill(true, kAchievementSpeedLevels, static_cast<double>(speedLevels));
+    backFill(true, kAchievementPowerLevels, static_cast<double>(powerLevels));
     if (InGameNotifications* badges = InGameNotifications::Instance()) {
         badges->CheckAchievementsPendingRewardsNotifications();
     }
 
-    // Re-sync the first eight achievements with the current table when its thresholds changed.
+    // Re-sync the first eight achievements with the current table when its thresholds changed; the
+    // levels-gained achievement's first threshold tells an outdated table.
     const std::vector<Achievement> fresh = Achievements::GetAchievements_V_2_1_31();
     std::vector<Achievement>& stored = goals->AchievementsList;
-    if (stored.size() >= kFirstListSize && fresh.size() >= kFirstListSize &&
-        stored[kResyncProbeAchievement].Value[0] != fresh[kResyncProbeAchievement].Value[0]) {
-        for (std::size_t index = 0; index < kFirstListSize; ++index) {
+    if (stored.size() >= kFirstAchievementListSize && fresh.size() >= kFirstAchievementListSize &&
+        stored[kAchievementLevelsGained].Value[0] != fresh[kAchievementLevelsGained].Value[0]) {
+        for (std::size_t index = 0; index < kFirstAchievementListSize; ++index) {
             Achievement& achievement = stored[index];
             achievement.Description = fresh[index].Description;
             for (std::size_t level = 0; level < Achievement::kLevels; ++level) {

@@ -17,6 +17,7 @@
 #include "goals/Missions.h"
 #include "goals/Pass.h"
 #include "playfield/BallData.h"
+#include "progression/BadgeNumbers.h"
 #include "progression/Prestige.h"
 #include "ui/IntSelect.h"
 #include "ui/Sounds.h"
@@ -33,10 +34,7 @@ constexpr double kPriceSumDivisor = static_cast<double>(0.9f);
 // A buy quantity above this means as many as the balance allows.
 constexpr int kLargestFixedQuantity = 10;
 
-// Price factors: badge and perk per purchase kind.
-constexpr std::size_t kPowerPriceBadge = 6;
-constexpr std::size_t kSpeedPriceBadge = 7;
-constexpr std::size_t kBallPriceBadge = 8;
+// Price factors: the perk per purchase kind.
 constexpr std::size_t kPowerPricePerk = 2;
 constexpr std::size_t kSpeedPricePerk = 3;
 constexpr std::size_t kBallPricePerk = 4;
@@ -133,9 +131,9 @@ bool SelectedKind(int ballsCoded, std::size_t& kind) {
 
 void Main::BallUpgradeCostsCalc() {
     assert(ballData != nullptr && prestige != nullptr && perks != nullptr);
-    const double ballBadge = static_cast<double>(prestige->prestigeRewardBenefit[kBallPriceBadge]);
-    const double speedBadge = static_cast<double>(prestige->prestigeRewardBenefit[kSpeedPriceBadge]);
-    const double powerBadge = static_cast<double>(prestige->prestigeRewardBenefit[kPowerPriceBadge]);
+    const double ballBadge = static_cast<double>(prestige->prestigeRewardBenefit[kBadgeNewBallCost]);
+    const double speedBadge = static_cast<double>(prestige->prestigeRewardBenefit[kBadgeSpeedUpgradeCost]);
+    const double powerBadge = static_cast<double>(prestige->prestigeRewardBenefit[kBadgePowerUpgradeCost]);
     const double ballPerk = static_cast<double>(perks->perkBenefit[kBallPricePerk]);
     const double speedPerk = static_cast<double>(perks->perkBenefit[kSpeedPricePerk]);
     const double powerPerk = static_cast<double>(perks->perkBenefit[kPowerPricePerk]);

@@ -17,7 +17,6 @@ struct AchievementDefinition {
 };
 
 inline constexpr std::size_t kFirstAchievementListSize = 8;
-inline constexpr std::size_t kCashAchievementIndex = 6;
 
 inline constexpr std::array<AchievementDefinition, 10> kAchievementTable{{
     {"Green Bricks Terminator!",

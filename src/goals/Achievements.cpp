@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "goals/AchievementTable.h"
+#include "goals/GameEventNumbers.h"
 #include "ui/InGameNotifications.h"
 
 namespace game {
@@ -131,11 +132,11 @@ void Achievements::FixBugs() {
 }
 
 void Achievements::ChangeCashMissionValues() {
-    if (AchievementsList.size() <= kCashAchievementIndex) {
+    if (AchievementsList.size() <= kAchievementCashEarned) {
         return;
     }
-    Achievement& cash = AchievementsList[kCashAchievementIndex];
-    const auto& thresholds = kAchievementTable[kCashAchievementIndex].thresholds;
+    Achievement& cash = AchievementsList[kAchievementCashEarned];
+    const auto& thresholds = kAchievementTable[kAchievementCashEarned].thresholds;
     if (cash.Complete[kLastLevel] || !(cash.Value[0] > thresholds[0])) {
         return;
     }

@@ -37,6 +37,7 @@
 #include "progression/PowerMap.h"
 #include "progression/Prestige.h"
 #include "progression/PurchasedSkills.h"
+#include "progression/SkillNames.h"
 #include "progression/SkillsManager.h"
 #include "services/Ads.h"
 #include "services/Notifications.h"
@@ -104,6 +105,7 @@ void SaveLoad::Start() {
     }
     Load();
 
+    // Every start puts this skill's level back to 0.
     SkillsManager& skillsManager = *SkillsManager::Instance();
     if (skillsManager.SkillIsPurchased(kDemoEnrageStackSkill) &&
         skillsManager.GetSkillLevel(kDemoEnrageStackSkill) != 0) {

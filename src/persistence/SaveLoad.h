@@ -69,8 +69,6 @@ public:
     static constexpr std::string_view GOOGLE_PLAY = "GooglePlayConnected";
     // The stored setting that keeps this device's identifier once it has been made.
     static constexpr std::string_view kDeviceIdentifierSetting = "DeviceIdentifier";
-    // The skill whose level every start puts back to 0.
-    static constexpr std::string_view kDemoEnrageStackSkill = "Demo enrage stack skill";
     // Routine names and their waits (scaled seconds).
     static constexpr std::string_view kCompareBackupRoutine = "CompareBackupFunction";
     static constexpr double kCompareBackupDelaySeconds = 3.0;

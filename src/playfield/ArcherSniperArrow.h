@@ -10,6 +10,7 @@
 
 #include <string_view>
 
+#include "core/BallTypes.h"
 #include "engine/Component.h"
 #include "engine/Vector2.h"
 
@@ -34,7 +35,7 @@ public:
     // How far from a quarter-turn a turn may be and still count as it, in degrees.
     static constexpr float kQuarterTurnTolerance = 0.5f;
     static constexpr double kBorderLingerSeconds = 1.0;
-    static constexpr int kCreditedKind = 2;
+    static constexpr int kCreditedKind = static_cast<int>(BallTypes::Sniper);
     static constexpr std::string_view kDestroyFunction = "DestroyFunction";
 
     Main* main = nullptr;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 
+#include "collection/CardNumbers.h"
 #include "collection/Cards.h"
 #include "core/BallTypes.h"
 #include "core/Main.h"
@@ -21,11 +22,13 @@
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/Vector2.h"
+#include "goals/GameEventNumbers.h"
 #include "goals/Missions.h"
 #include "goals/Pass.h"
 #include "playfield/ArcherSniperArrow.h"
 #include "playfield/BombTimeAoE.h"
 #include "playfield/Stages.h"
+#include "progression/SkillNames.h"
 #include "progression/SkillsManager.h"
 #include "ui/IntSelect.h"
 
@@ -46,16 +49,6 @@ constexpr int kSword = static_cast<int>(BallTypes::Sword);
 constexpr int kTargetNonGem = 2;
 constexpr int kTargetBomb = 7;
 constexpr int kTargetShield = 8;
-
-// Cards read here.
-constexpr std::size_t kSplashRadiusCard = 4;
-constexpr std::size_t kTimeBombCard = 13;
-constexpr std::size_t kBombSquadCard = 25;
-constexpr int kFirstSecondTierLevel = 7;
-
-// Events.
-constexpr int kTimeBombMission = 96;
-constexpr int kTimeBombPassMission = 80;
 
 constexpr float kSplashRadiusFactor = 0.81f;
 constexpr double kSplashDamageFactor = static_cast<double>(0.4f);
@@ -92,7 +85,7 @@ float Ball::Speed() const {
 void Ball::Awake() {
     rb = GetComponent<engine::Rigidbody2D>();
     ResetSkillsInfos();
-    if (ballType == kMiniScatterType) {
+    if (ballType == kMiniScatterBall) {
         LaunchMiniScatter();
     }
 }
@@ -117,7 +110,7 @@ void Ball::Respawn() {
         {spawn.x + static_cast<float>(dx) / 100.0f, spawn.y + static_cast<float>(dy) / 100.0f, 0.0f});
     InitialMovement();
     stagesAlive = 0;
-    if (ballType == kMiniScatterType) {
+    if (ballType == kMiniScatterBall) {
         LaunchMiniScatter();
     }
 }
@@ -133,7 +126,7 @@ void Ball::UpdateSpeed(float value) {
 
 void Ball::LaunchMiniScatter() {
     assert(main != nullptr && rb != nullptr);
-    const float kindSpeed = main->ballSpeed[kMiniScatterType];
+    const float kindSpeed = main->ballSpeed[kMiniScatterBall];
     if (!(kindSpeed > 0.0f)) {
         RemoveSelf();
         return;
@@ -160,12 +153,12 @@ void Ball::RemoveSelf() {
     }
 }
 
-bool Ball::Owns(const char* skillName) const {
+bool Ball::Owns(std::string_view skillName) const {
     assert(skillsManager != nullptr);
     return skillsManager->SkillIsPurchased(skillName);
 }
 
-double Ball::SkillValue(const char* skillName) const {
+double Ball::SkillValue(std::string_view skillName) const {
     assert(skillsManager != nullptr);
     return skillsManager->GetOwnedSkillValue(skillName);
 }
@@ -188,8 +181,8 @@ void Ball::OnBrickContact(engine::GameObject& brickObject) {
     assert(main != nullptr && stages != nullptr);
     wallCollNumber = 0;
 
-    const bool poisonEnrage = ballType == kPoison && Owns("Poison enrage skill");
-    const bool demoEnrage = ballType == kDemo && Owns("Demo enrage skill");
+    const bool poisonEnrage = ballType == kPoison && Owns(kPoisonEnrageSkill);
+    const bool demoEnrage = ballType == kDemo && Owns(kDemoEnrageSkill);
     if (GetGameObject().ActiveInHierarchy() && (poisonEnrage || demoEnrage)) {
         StopRoutine(_enrageRoutine);
         _enrageRoutine = StartRoutine(EnrageIE(ballType));
@@ -226,14 +219,14 @@ void Ball::OnBrickContact(engine::GameObject& brickObject) {
 }
 
 void Ball::KindCounters(int brick) {
-    if (ballType == kSplash && Owns("Splash time bomb")) {
+    if (ballType == kSplash && Owns(kSplashTimeBomb)) {
         if (BombTimeCooldown <= 0.0) {
             FireTimeBomb();
             SetStartBombTimeCooldown();
         } else {
             BombTimeCooldown -= 1.0;
         }
-    } else if (ballType == kCash && Owns("Cash burying treasures")) {
+    } else if (ballType == kCash && Owns(kCashBuryingTreasures)) {
         BuryingCooldown -= 1.0;
         if (BuryingCooldown <= 0.0 && !main->brickTreasureBool[static_cast<std::size_t>(brick)]) {
             main->TreasureBrick(brick);
@@ -245,21 +238,21 @@ void Ball::KindCounters(int brick) {
 double Ball::FireTimeBomb() {
     assert(main != nullptr && cards != nullptr && missions != nullptr && pass != nullptr);
     const double friendFactor =
-        friendBonusMarked && Owns("Basic friend bonus") ? SkillValue("Basic friend bonus") : 1.0;
-    double bombPower = power * friendFactor * SkillValue("Splash time bomb");
-    if (cards->cardActive[kTimeBombCard]) {
-        bombPower *= cards->Benefit(kTimeBombCard);
-        bombPower *= cards->Mastery(kTimeBombCard);
-        missions->AddMissionProgress(kTimeBombMission, power);
-        pass->AddPassMissionProgress(kTimeBombPassMission, power);
+        friendBonusMarked && Owns(kBasicFriendBonus) ? SkillValue(kBasicFriendBonus) : 1.0;
+    double bombPower = power * friendFactor * SkillValue(kSplashTimeBomb);
+    if (cards->cardActive[kCardSplashDamage]) {
+        bombPower *= cards->Benefit(kCardSplashDamage);
+        bombPower *= cards->Mastery(kCardSplashDamage);
+        missions->AddMissionProgress(kMissionSplashCardDamage, power);
+        pass->AddPassMissionProgress(kPassSplashCardDamage, power);
     }
-    const int splashCardLevel = cards->cardLevel[kSplashRadiusCard];
-    if (cards->cardActive[kSplashRadiusCard] && splashCardLevel >= kFirstSecondTierLevel) {
-        bombPower *=
-            CardColumn(cards->cardSplashRadiusBenefitSplashDamage, splashCardLevel - 6, kSplashRadiusCard);
+    const int splashCardLevel = cards->cardLevel[kCardSplashSize];
+    if (cards->cardActive[kCardSplashSize] && splashCardLevel >= kCardSecondTierFirstLevel) {
+        bombPower *= CardColumn(cards->cardSplashRadiusBenefitSplashDamage,
+                                splashCardLevel - kCardSecondTierOffset, kCardSplashSize);
     }
-    if (cards->cardActive[kSplashRadiusCard]) {
-        bombPower *= cards->Mastery(kSplashRadiusCard);
+    if (cards->cardActive[kCardSplashSize]) {
+        bombPower *= cards->Mastery(kCardSplashSize);
     }
     if (BombTimeAoE != nullptr) {
         if (game::BombTimeAoE* area = BombTimeAoE->GetComponent<game::BombTimeAoE>()) {
@@ -297,7 +290,7 @@ void Ball::AreaEffects(unsigned int stageAtHit) {
     // A hit that cleared the stage has laid out the next one: its bricks are not this contact's business.
     auto stageChanged = [this, stageAtHit] { return main->stageGeneration != stageAtHit; };
     if (stageChanged()) {
-        if (ballType == kMiniScatterType) {
+        if (ballType == kMiniScatterBall) {
             RemoveSelf();
         }
         return;
@@ -307,8 +300,8 @@ void Ball::AreaEffects(unsigned int stageAtHit) {
         const float multiplier = SplashSizeMultiplier(ballType);
         if (ballType == kSplash || multiplier > 1.0f) {
             double splashPower = power * kSplashDamageFactor;
-            if (friendBonusMarked && Owns("Basic friend bonus")) {
-                splashPower *= SkillValue("Basic friend bonus");
+            if (friendBonusMarked && Owns(kBasicFriendBonus)) {
+                splashPower *= SkillValue(kBasicFriendBonus);
             }
             const float radius = main->splashScale * multiplier * kSplashRadiusFactor;
             for (int target : BricksInCircle(radius)) {
@@ -325,15 +318,15 @@ void Ball::AreaEffects(unsigned int stageAtHit) {
     } else if (ballType == kSword) {
         assert(cards != nullptr);
         const float multiplier = SplashSizeMultiplier(kSword);
-        const float radius = cards->cardActive[kSplashRadiusCard]
-                                 ? cards->Benefit(kSplashRadiusCard) + multiplier - 1.0f
+        const float radius = cards->cardActive[kCardSplashSize]
+                                 ? cards->Benefit(kCardSplashSize) + multiplier - 1.0f
                                  : multiplier;
-        if (radius > 1.0f && Owns("Sword splash damage")) {
+        if (radius > 1.0f && Owns(kSwordSplashDamage)) {
             for (int target : BricksInCircle(radius)) {
                 main->SplashShieldRemove(target, ballInt);
             }
         }
-    } else if (ballType == kMiniScatterType) {
+    } else if (ballType == kMiniScatterBall) {
         RemoveSelf();
     }
 }
@@ -342,7 +335,7 @@ void Ball::OnBorderContact() {
     assert(main != nullptr && stages != nullptr);
     switch (ballType) {
         case kPierce:
-            if (Owns("Pierce detonate bomb squad") && cards != nullptr && cards->cardActive[kBombSquadCard]) {
+            if (Owns(kPierceDetonateBombSquad) && cards != nullptr && cards->cardActive[kCardBombBricks]) {
                 for (std::size_t index = 0; index < main->brickObject.size(); ++index) {
                     if (main->brickBombBool[index] && main->brickObject[index]->ActiveInHierarchy()) {
                         sniperWallBool = true;
@@ -370,8 +363,8 @@ void Ball::OnBorderContact() {
                 SniperTargetSelect(kTargetShield);
             }
             break;
-        case kMiniScatterType:
-        case kAssassinType:
+        case kMiniScatterBall:
+        case kAssassinBall:
             ++wallCollNumber;
             if (wallCollNumber == kWallContactsBeforeRetarget) {
                 SniperTargetSelect(kTargetNonGem);
@@ -390,8 +383,8 @@ void Ball::MakeScatterChildren() {
         return;
     }
     const int count = skillsManager->GetScatterBallCount();
-    const double childPower = main->ballPower[kMiniScatterType];
-    const bool oneStrongChild = Owns("Scatter smaller stronger litters");
+    const double childPower = main->ballPower[kMiniScatterBall];
+    const bool oneStrongChild = Owns(kScatterSmallerStrongerLitters);
     const int children = oneStrongChild ? 1 : count;
     const double eachPower = oneStrongChild ? count * childPower : childPower;
     const engine::Vector3 position = GetTransform().Position();
@@ -403,7 +396,7 @@ void Ball::MakeScatterChildren() {
         object.GetTransform().SetRotationZ(rotation);
         Ball* mini = object.GetComponent<Ball>();
         assert(mini != nullptr && "the mini scatter template carries a Ball");
-        mini->ballType = kMiniScatterType;
+        mini->ballType = kMiniScatterBall;
         mini->power = eachPower;
         mini->main = main;
         mini->stages = stages;
@@ -424,7 +417,7 @@ double Ball::GetMiniScatterInScene() const {
     double count = 0.0;
     for (engine::GameObject* object : GetScene().FindGameObjectsWithTag("ball")) {
         const Ball* other = object->GetComponent<Ball>();
-        if (other != nullptr && other->ballType == kMiniScatterType) {
+        if (other != nullptr && other->ballType == kMiniScatterBall) {
             count += 1.0;
         }
     }
@@ -435,7 +428,7 @@ void Ball::SniperTargetSelect(int sniperBallType) {
     assert(main != nullptr && rb != nullptr);
     sniperClosestDistance = kFarAway;
     const bool scans = sniperBallType == kTargetNonGem || sniperBallType == kTargetShield ||
-                       (sniperBallType == kTargetBomb && Owns("Pierce detonate bomb squad"));
+                       (sniperBallType == kTargetBomb && Owns(kPierceDetonateBombSquad));
     const engine::Vector2 here = Planar(GetTransform().Position());
     for (std::size_t index = 0; scans && index < main->brickObject.size(); ++index) {
         if (!main->brickObject[index]->ActiveInHierarchy()) {
@@ -460,8 +453,8 @@ void Ball::SniperTargetSelect(int sniperBallType) {
         return;
     }
     sniperTarget = sniperTargetTemp;
-    if (ballType == kMiniScatterType) {
-        speed = main->ballSpeed[kMiniScatterType];
+    if (ballType == kMiniScatterBall) {
+        speed = main->ballSpeed[kMiniScatterBall];
     }
     const engine::Vector2 target =
         Planar(main->brickObject[static_cast<std::size_t>(sniperTarget)]->GetTransform().Position());
@@ -489,7 +482,7 @@ void Ball::ResetSkillsInfos() {
             SetStartBombTimeCooldown();
             break;
         case kSniper:
-            if (Owns("Sniper archer sniper")) {
+            if (Owns(kSniperArcherSniper)) {
                 StopRoutine(kArcherSniperRoutine);
                 ArcherSniperCooldown = ArcherCounter();
                 if (GetGameObject().ActiveInHierarchy()) {
@@ -508,18 +501,18 @@ void Ball::ResetSkillsInfos() {
 }
 
 void Ball::SetStartBombTimeCooldown() {
-    BombTimeCooldown = Owns("Splash programmed time bomb") ? SkillValue("Splash programmed time bomb")
-                                                           : kDefaultBombTimeCooldown;
+    BombTimeCooldown =
+        Owns(kSplashProgrammedTimeBomb) ? SkillValue(kSplashProgrammedTimeBomb) : kDefaultBombTimeCooldown;
 }
 
 void Ball::SetBuryingTreasuresCooldown() {
-    BuryingCooldown = Owns("Cash burying many treasures") ? SkillValue("Cash burying many treasures")
-                                                          : kDefaultBuryingCooldown;
+    BuryingCooldown =
+        Owns(kCashBuryingManyTreasures) ? SkillValue(kCashBuryingManyTreasures) : kDefaultBuryingCooldown;
 }
 
 float Ball::ArcherCounter() const {
-    return Owns("Sniper archer sniper ninja") ? static_cast<float>(SkillValue("Sniper archer sniper ninja"))
-                                              : kDefaultArcherSniperCooldown;
+    return Owns(kSniperArcherSniperNinja) ? static_cast<float>(SkillValue(kSniperArcherSniperNinja))
+                                          : kDefaultArcherSniperCooldown;
 }
 
 void Ball::StartArcherSniper() {
@@ -548,8 +541,8 @@ void Ball::FireArcherVolley() {
     // The volley size comes from skill data: anything below one arrow (or not a number) is one arrow,
     // anything from four up is all four directions, so no draw ever removes from an empty list.
     int arrows = 1;
-    if (Owns("Sniper shuriken")) {
-        const double value = SkillValue("Sniper shuriken");
+    if (Owns(kSniperShuriken)) {
+        const double value = SkillValue(kSniperShuriken);
         if (!(value >= 1.0)) {
             arrows = 1;
         } else if (value >= static_cast<double>(kArrowDirections)) {
@@ -569,9 +562,9 @@ void Ball::FireArcherVolley() {
         engine::Log::Warning("A Sniper ball has no arrow template");
         return;
     }
-    double arrowPower = power * SkillValue("Sniper archer sniper");
-    if (Owns("Basic friend bonus") && friendBonusMarked) {
-        arrowPower *= SkillValue("Basic friend bonus");
+    double arrowPower = power * SkillValue(kSniperArcherSniper);
+    if (Owns(kBasicFriendBonus) && friendBonusMarked) {
+        arrowPower *= SkillValue(kBasicFriendBonus);
     }
     if (ArcherSniperArrow* arrow = archerSniperArrow->GetComponent<ArcherSniperArrow>()) {
         arrow->main = main;
@@ -638,8 +631,8 @@ void Ball::ShowEnrageEffect(std::size_t index, float scale) {
 
 engine::Routine Ball::EnrageIE(int BallType) {
     assert(main != nullptr);
-    if (BallType == kDemo && Owns("Demo enrage skill")) {
-        const auto value = static_cast<float>(SkillValue("Demo enrage skill"));
+    if (BallType == kDemo && Owns(kDemoEnrageSkill)) {
+        const auto value = static_cast<float>(SkillValue(kDemoEnrageSkill));
         if (StackLimit <= 0) {
             enrageMultiplier = value;
             StackLimit += 1;
@@ -648,7 +641,7 @@ engine::Routine Ball::EnrageIE(int BallType) {
             if (main->EnrageLevelEffectActive) {
                 ShowEnrageEffect(0, kDemoEnrageEffectScale);
             }
-        } else if ((StackLimit == 1 || StackLimit == 2) && Owns("Demo enrage stack skill")) {
+        } else if ((StackLimit == 1 || StackLimit == 2) && Owns(kDemoEnrageStackSkill)) {
             enrageMultiplier += value;
             StackLimit += 1;
             enraged = true;
@@ -657,8 +650,8 @@ engine::Routine Ball::EnrageIE(int BallType) {
                 ShowEnrageEffect(static_cast<std::size_t>(StackLimit - 1), kDemoEnrageEffectScale);
             }
         }
-    } else if (BallType == kPoison && Owns("Poison enrage skill")) {
-        enrageMultiplier = static_cast<float>(SkillValue("Poison enrage skill"));
+    } else if (BallType == kPoison && Owns(kPoisonEnrageSkill)) {
+        enrageMultiplier = static_cast<float>(SkillValue(kPoisonEnrageSkill));
         enraged = true;
         DestroyChildren(kEnrageEffectTag);
         if (main->EnrageLevelEffectActive) {
@@ -724,7 +717,7 @@ engine::Routine Ball::SmallScatterSetSpeed() {
     assert(main != nullptr && rb != nullptr);
     for (;;) {
         co_await engine::Wait(kMiniScatterSpeedKeeperSeconds);
-        rb->SetVelocity(rb->Velocity().Normalized() * main->ballSpeed[kMiniScatterType]);
+        rb->SetVelocity(rb->Velocity().Normalized() * main->ballSpeed[kMiniScatterBall]);
     }
 }
 

@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/BallTypes.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "engine/Vector3.h"
@@ -46,8 +47,6 @@ class UIManager;
 
 class Ball : public engine::ComponentOf<Ball> {
 public:
-    static constexpr int kMiniScatterType = 18;
-    static constexpr int kAssassinType = 19;
     static constexpr float kMaxSpeed = 100.0f;
     // Border contacts in a row after which a mini scatter or assassin ball steers toward a brick.
     static constexpr int kWallContactsBeforeRetarget = 20;
@@ -187,8 +186,8 @@ private:
     // Switches a pool slot off, destroys any other ball object.
     void RemoveSelf();
     bool IsPoolSlot() const;
-    bool Owns(const char* skillName) const;
-    double SkillValue(const char* skillName) const;
+    bool Owns(std::string_view skillName) const;
+    double SkillValue(std::string_view skillName) const;
     float SplashSizeMultiplier(int kind) const;
     // The bricks tagged "brick" whose colliders overlap a circle of this radius around the ball.
     std::vector<int> BricksInCircle(float radius) const;

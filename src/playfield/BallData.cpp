@@ -26,7 +26,7 @@ void BallData::Initialization() {
     ballsCoded = static_cast<int>(kKinds);
     const bool offerOutOfRange = RepairSavedState();
 
-    for (std::size_t kind = 0; kind <= kMegaCashBall; ++kind) {
+    for (std::size_t kind = 0; kind <= static_cast<std::size_t>(kMegaCashBall); ++kind) {
         ballColliderRadius[kind] = table::kKindColliderRadius;
     }
 

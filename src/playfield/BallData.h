@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/BallTypes.h"
 #include "core/SceneSingleton.h"
 #include "engine/Color.h"
 
@@ -26,13 +27,9 @@ class Prestige;
 class BallData : public SceneSingleton<BallData> {
 public:
     static constexpr std::string_view kTypeName = "BallData";
-    static constexpr std::size_t kKindSlots = 20;
-    static constexpr std::size_t kKinds = 12;
+    static constexpr std::size_t kKindSlots = kBallKindSlots;
+    static constexpr std::size_t kKinds = kBallKindCount;
     static constexpr std::size_t kUnlockSlots = 12;
-    // Kind entries beyond the twelve buyable kinds (BallTypes).
-    static constexpr std::size_t kMegaCashBall = 17;
-    static constexpr std::size_t kMiniScatterBall = 18;
-    static constexpr std::size_t kAssassinBall = 19;
 
     template <class T>
     using PerKind = std::array<T, kKindSlots>;

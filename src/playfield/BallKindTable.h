@@ -8,9 +8,11 @@
 #include <array>
 #include <cstddef>
 
+#include "core/BallTypes.h"
+
 namespace game::ball_kind_table {
 
-inline constexpr std::size_t kKinds = 12;
+inline constexpr std::size_t kKinds = kBallKindCount;
 inline constexpr std::size_t kSlots = 12;
 
 struct KindEntry {
@@ -50,11 +52,11 @@ inline constexpr std::array<float, kSlots> kSlotPowerFactor{1.0f,     4.0f,     
 
 // Fixed power-grid cells: the Poison row from slot 2 (its damage factor on poisoned bricks) and the Cash
 // row from slot 4 (its share of a brick's hit points paid as cash). Earlier slots keep the computed cells.
-inline constexpr std::size_t kPoisonKind = 3;
+inline constexpr std::size_t kPoisonKind = static_cast<std::size_t>(BallTypes::Poison);
 inline constexpr std::size_t kPoisonFirstFixedSlot = 2;
 inline constexpr std::array<float, kSlots - kPoisonFirstFixedSlot> kPoisonPower{
     1.5f, 1.65f, 1.85f, 2.1f, 2.35f, 2.7f, 3.1f, 3.25f, 3.4f, 3.55f};
-inline constexpr std::size_t kCashKind = 6;
+inline constexpr std::size_t kCashKind = static_cast<std::size_t>(BallTypes::Cash);
 inline constexpr std::size_t kCashFirstFixedSlot = 4;
 inline constexpr std::array<float, kSlots - kCashFirstFixedSlot> kCashPower{0.35f, 0.39f, 0.43f, 0.5f,
                                                                             0.58f, 0.65f, 0.69f, 0.73f};
@@ -96,13 +98,10 @@ struct InternalKindEntry {
     double power;
 };
 inline constexpr int kNoTerm = -1;
-inline constexpr std::size_t kMegaCashKind = 17;
-inline constexpr std::size_t kMiniScatterKind = 18;
-inline constexpr std::size_t kAssassinKind = 19;
 inline constexpr std::array<InternalKindEntry, 3> kInternalKinds{{
-    {kMegaCashKind, 44, 204, 0.18f, 1.5f, 0.0},
-    {kMiniScatterKind, kNoTerm, kNoTerm, 0.23f, 0.0f, 0.0},
-    {kAssassinKind, 45, 205, 1.0f, 4.0f, 0.0},
+    {kMegaCashBall, 44, 204, 0.18f, 1.5f, 0.0},
+    {kMiniScatterBall, kNoTerm, kNoTerm, 0.23f, 0.0f, 0.0},
+    {kAssassinBall, 45, 205, 1.0f, 4.0f, 0.0},
 }};
 inline constexpr float kMegaCashColliderRadius = 0.85f;
 inline constexpr float kAssassinColliderRadius = 0.25f;

@@ -12,6 +12,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "playfield/skilleffects.h"
+#include "progression/SkillNames.h"
 #include "progression/SkillsManager.h"
 
 namespace game {
@@ -29,8 +30,8 @@ void BombTimeAoE::StartExplosion() {
     circleCollider->SetRadius(kRadius);
     spriteRenderer = skilleffects::HideOrHint(main, uiManager, spriteRenderer);
     float scale = 1.0f;
-    if (skillsManager->SkillIsPurchased("Splash explosion expansion")) {
-        scale = static_cast<float>(skillsManager->GetOwnedSkillValue("Splash explosion expansion"));
+    if (skillsManager->SkillIsPurchased(kSplashExplosionExpansion)) {
+        scale = static_cast<float>(skillsManager->GetOwnedSkillValue(kSplashExplosionExpansion));
     }
     GetTransform().SetLocalScale({scale, scale, 0.0f});
     StartRoutine(Fade());

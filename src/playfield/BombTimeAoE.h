@@ -6,6 +6,7 @@
 // units, seconds of scaled game time.
 #pragma once
 
+#include "core/BallTypes.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
@@ -25,7 +26,7 @@ public:
     static constexpr float kRadius = 2.3f;
     static constexpr float kFadeStep = 0.01f;
     static constexpr double kFadeStepSeconds = 0.0001;  // one frame
-    static constexpr int kCreditedKind = 1;
+    static constexpr int kCreditedKind = static_cast<int>(BallTypes::Splash);
 
     Main* main = nullptr;
     SkillsManager* skillsManager = nullptr;

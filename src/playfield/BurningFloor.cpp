@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cstddef>
 
+#include "core/BallTypes.h"
 #include "core/Main.h"
 #include "engine/Collider2D.h"
 #include "engine/GameObject.h"
@@ -10,12 +11,13 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 #include "playfield/skilleffects.h"
+#include "progression/SkillNames.h"
 #include "progression/SkillsManager.h"
 
 namespace game {
 namespace {
 
-constexpr std::size_t kFireKind = 9;
+constexpr std::size_t kFireKind = static_cast<std::size_t>(BallTypes::Fire);
 
 }  // namespace
 
@@ -24,13 +26,13 @@ void BurningFloor::Awake() {
     main->EmberOrderNumber += 1.0;
     EmberNumber = main->EmberOrderNumber;
     spriteRenderer = skilleffects::HideOrHint(main, uiManager, GetComponent<engine::SpriteRenderer>());
-    if (skillsManager->SkillIsPurchased("Fire lasting fire")) {
-        const auto scale = static_cast<float>(skillsManager->GetOwnedSkillValue("Fire lasting fire"));
+    if (skillsManager->SkillIsPurchased(kFireLastingFire)) {
+        const auto scale = static_cast<float>(skillsManager->GetOwnedSkillValue(kFireLastingFire));
         GetTransform().SetLocalScale({scale, scale, 1.0f});
     }
-    power = main->ballPower[kFireKind] * skillsManager->GetOwnedSkillValue("Fire walking on embers");
-    if (skillsManager->SkillIsPurchased("Fire intense ember")) {
-        power *= skillsManager->GetOwnedSkillValue("Fire intense ember");
+    power = main->ballPower[kFireKind] * skillsManager->GetOwnedSkillValue(kFireWalkingOnEmbers);
+    if (skillsManager->SkillIsPurchased(kFireIntenseEmber)) {
+        power *= skillsManager->GetOwnedSkillValue(kFireIntenseEmber);
     }
     BricksInContact.clear();
     StartRoutine(Burn());

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/BallTypes.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
@@ -26,7 +27,7 @@ class BurningFloor : public engine::ComponentOf<BurningFloor> {
 public:
     static constexpr std::string_view kTag = "BurningFloor";
     static constexpr double kBurnSeconds = 10.0;
-    static constexpr int kCreditedKind = 9;
+    static constexpr int kCreditedKind = static_cast<int>(BallTypes::Fire);
 
     Main* main = nullptr;
     UIManager* uiManager = nullptr;

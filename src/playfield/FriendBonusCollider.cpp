@@ -11,6 +11,7 @@
 #include "engine/Transform.h"
 #include "playfield/Ball.h"
 #include "playfield/PierceBall.h"
+#include "progression/SkillNames.h"
 #include "progression/SkillsManager.h"
 #include "ui/UIManager.h"
 
@@ -25,7 +26,7 @@ constexpr int kPierce = static_cast<int>(BallTypes::Pierce);
 void FriendBonusCollider::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::GameObject& object = other.GetGameObject();
     if (skillsManager == nullptr || !object.CompareTag("ball") ||
-        !skillsManager->SkillIsPurchased("Basic friend bonus")) {
+        !skillsManager->SkillIsPurchased(kBasicFriendBonus)) {
         return;
     }
     Ball* ball = object.GetComponent<Ball>();
@@ -35,9 +36,9 @@ void FriendBonusCollider::OnTriggerEnter2D(engine::Collider2D& other) {
     }
     const int first = main->FriendBonusTypes[0];
     const int second = main->FriendBonusTypes[1];
-    const bool expansion = skillsManager->SkillIsPurchased("Basic network friends expansion");
+    const bool expansion = skillsManager->SkillIsPurchased(kBasicNetworkFriendsExpansion);
     const bool ready =
-        friendBonusCooldown <= 0 || skillsManager->SkillIsPurchased("Basic unlimited friend bonus");
+        friendBonusCooldown <= 0 || skillsManager->SkillIsPurchased(kBasicUnlimitedFriendBonus);
     const auto isFriend = [&](int kind) { return kind == first || (kind == second && expansion); };
 
     if (ball->ballType == kPierce) {
@@ -58,7 +59,7 @@ void FriendBonusCollider::OnTriggerEnter2D(engine::Collider2D& other) {
         if (ready) {
             Mark(*ball);
         }
-    } else if (ball->ballType == Ball::kMiniScatterType && (first == kScatter || second == kScatter)) {
+    } else if (ball->ballType == kMiniScatterBall && (first == kScatter || second == kScatter)) {
         Mark(*ball);
     }
 }
@@ -76,7 +77,7 @@ void FriendBonusCollider::Mark(Marked& marked) {
     }
     marked.friendBonusCount = kMarkTicks;
     marked.StartFriendBonusCount();
-    if (!skillsManager->SkillIsPurchased("Basic unlimited friend bonus")) {
+    if (!skillsManager->SkillIsPurchased(kBasicUnlimitedFriendBonus)) {
         friendBonusCooldown = kCooldownTicks;
         StartRoutine(kCooldownRoutine, FriendBonusCooldown());
     }

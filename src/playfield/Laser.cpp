@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "collection/CardNumbers.h"
 #include "collection/Cards.h"
 #include "core/Main.h"
 #include "engine/Collider2D.h"
@@ -16,12 +17,6 @@
 #include "ui/IntSelect.h"
 
 namespace game {
-namespace {
-
-// Card levels above this one multiply the shot by the card's second-tier factor at (level - this).
-constexpr int kSecondTierFromLevel = 6;
-
-}  // namespace
 
 void Laser::Awake() {
     if (spriteRenderer != nullptr) {
@@ -36,7 +31,7 @@ void Laser::Start() {
 }
 
 void Laser::Update() {
-    const bool cardActive = cards->cardActive[kLaserCard];
+    const bool cardActive = cards->cardActive[kCardLaser];
     if (spriteRenderer != nullptr) {
         spriteRenderer->SetEnabled(cardActive);
     }
@@ -66,7 +61,7 @@ void Laser::Update() {
 
     timer -= frameTime;
     if (timer <= 0.0f) {
-        timer = cards->Benefit(kLaserCard);
+        timer = cards->Benefit(kCardLaser);
         StartRoutine(ShootLaser());
     }
 }
@@ -122,11 +117,11 @@ engine::Routine Laser::ShootLaser() {
 
 double Laser::ShotPower() const {
     double power = main->ballPower[static_cast<std::size_t>(main->HighestBallPower())];
-    const int level = cards->cardLevel[kLaserCard];
-    if (level > kSecondTierFromLevel) {
-        auto tier = static_cast<std::size_t>(level - kSecondTierFromLevel);
+    const int level = cards->cardLevel[kCardLaser];
+    if (level >= kCardSecondTierFirstLevel) {
+        auto tier = static_cast<std::size_t>(level - kCardSecondTierOffset);
         if (tier >= cards->cardLaserBenefitPower.size()) {
-            engine::Log::Warning("Card " + std::to_string(kLaserCard) +
+            engine::Log::Warning("Card " + std::to_string(kCardLaser) +
                                  " has a level out of range: " + std::to_string(level));
             tier = cards->cardLaserBenefitPower.size() - 1;
         }

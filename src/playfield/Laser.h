@@ -24,8 +24,6 @@ class Main;
 
 class Laser : public engine::ComponentOf<Laser> {
 public:
-    // The laser card's number.
-    static constexpr int kLaserCard = 26;
     // Seconds of active-card time before the first shot.
     static constexpr float kFirstShotSeconds = 1.5f;
     // A beam rises this many world units per second, starts this many seconds of sweep ahead of the emitter

@@ -11,6 +11,7 @@
 #include "engine/Transform.h"
 #include "playfield/Ball.h"
 #include "playfield/skilleffects.h"
+#include "progression/SkillNames.h"
 #include "progression/SkillsManager.h"
 
 namespace game {
@@ -42,12 +43,12 @@ void PierceBall::SetDefaultInfos() {
 
 void PierceBall::SetBigBallCooldown() {
     assert(skillsManager != nullptr);
-    BigBallActivateCooldown = skillsManager->SkillIsPurchased("Pierce big faster")
-                                  ? skillsManager->GetOwnedSkillValue("Pierce big faster")
+    BigBallActivateCooldown = skillsManager->SkillIsPurchased(kPierceBigFaster)
+                                  ? skillsManager->GetOwnedSkillValue(kPierceBigFaster)
                                   : kDefaultActivateCooldown;
     BigBallDisableCooldown =
-        skillsManager->SkillIsPurchased("Pierce persistent big ball")
-            ? static_cast<float>(skillsManager->GetOwnedSkillValue("Pierce persistent big ball"))
+        skillsManager->SkillIsPurchased(kPiercePersistentBigBall)
+            ? static_cast<float>(skillsManager->GetOwnedSkillValue(kPiercePersistentBigBall))
             : kDefaultDisableCooldown;
 }
 
@@ -69,14 +70,14 @@ void PierceBall::OnTriggerEnter2D(engine::Collider2D& other) {
     }
     power = ballLink->power;
     main->BrickHit(brick, power, ballInt, ballType, friendBonusMarked, 0, false, false);
-    if (!skillsManager->SkillIsPurchased("Pierce big ball") || BigBallActive) {
+    if (!skillsManager->SkillIsPurchased(kPierceBigBall) || BigBallActive) {
         return;
     }
     if (BigBallActivateCooldown > 0.0) {
         BigBallActivateCooldown -= 1.0;
         return;
     }
-    const auto grown = static_cast<float>(skillsManager->GetOwnedSkillValue("Pierce big ball"));
+    const auto grown = static_cast<float>(skillsManager->GetOwnedSkillValue(kPierceBigBall));
     SetParentSize(kNormalSize * grown);
     StopRoutine(BigBallDisableCount_Routine);
     BigBallActive = true;

@@ -11,6 +11,7 @@
 
 #include <string_view>
 
+#include "core/BallTypes.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
@@ -26,7 +27,7 @@ class SkillsManager;
 
 class PierceBall : public engine::ComponentOf<PierceBall> {
 public:
-    static constexpr int kPierceType = 7;
+    static constexpr int kPierceType = static_cast<int>(BallTypes::Pierce);
     static constexpr float kNormalSize = 0.18f;
     static constexpr double kDefaultActivateCooldown = 25.0;
     static constexpr float kDefaultDisableCooldown = 10.0f;

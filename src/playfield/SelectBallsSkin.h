@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BallTypes.h"
 #include "engine/Component.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ class Sounds;
 
 class SelectBallsSkin : public engine::ComponentOf<SelectBallsSkin> {
 public:
-    static constexpr std::size_t kKinds = 12;
+    static constexpr std::size_t kKinds = kBallKindCount;
     static constexpr std::size_t kSkinFlags = 50;
     static constexpr std::size_t kSelectedSkinSlots = 16;
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 
+#include "collection/CardNumbers.h"
 #include "collection/Cards.h"
 #include "collection/Tickets.h"
 #include "collection/TicketsType_Enum.h"
@@ -23,6 +24,7 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "playfield/GoldenLevelController.h"
+#include "progression/BadgeNumbers.h"
 #include "progression/Prestige.h"
 #include "ui/UIManager.h"
 #include "ui/Window.h"
@@ -271,7 +273,7 @@ void Stages::PickRandomStage() {
     stageSelectInt = layout;
 
     const int roll = random.Range(0, kPercentRoll);
-    main->goldenLevel = prestige->prestigeRewardBenefit[kGoldenLevelBadge] > static_cast<float>(roll);
+    main->goldenLevel = prestige->prestigeRewardBenefit[kBadgeGoldenLevelChance] > static_cast<float>(roll);
 }
 
 void Stages::GemBrickSpawn() {
@@ -483,13 +485,13 @@ void Stages::SetUpBrick(int brickInt, int kind, const MarkingCards& markingCards
 
 Stages::MarkingCards Stages::ReadMarkingCards() const {
     MarkingCards markingCards;
-    markingCards.bombActive = cards->cardActive[kBombBrickCard];
+    markingCards.bombActive = cards->cardActive[kCardBombBricks];
     if (markingCards.bombActive) {
-        markingCards.bombBenefit = CardBenefit(kBombBrickCard);
+        markingCards.bombBenefit = CardBenefit(kCardBombBricks);
     }
-    markingCards.poisonActive = cards->cardActive[kPoisonBrickCard];
+    markingCards.poisonActive = cards->cardActive[kCardPoisonedBricks];
     if (markingCards.poisonActive) {
-        markingCards.poisonBenefit = CardBenefit(kPoisonBrickCard);
+        markingCards.poisonBenefit = CardBenefit(kCardPoisonedBricks);
     }
     return markingCards;
 }

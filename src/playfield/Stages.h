@@ -55,11 +55,6 @@ public:
     // Shields: at most this many per stage; the icon stands this far above its brick (world units).
     static constexpr int kMaxShieldBricks = 5;
     static constexpr float kShieldIconOffsetY = 0.38f;
-    // Cards read by the set-up: 25 makes bomb bricks, 16 starts bricks poisoned. Badge 16 makes golden
-    // levels.
-    static constexpr int kBombBrickCard = 25;
-    static constexpr int kPoisonBrickCard = 16;
-    static constexpr int kGoldenLevelBadge = 16;
     // The first world's level 3 puts the gem in brick 84 of layout 3 and explains it with tip term 30.
     static constexpr double kFirstGemLevel = 3.0;
     static constexpr int kFirstGemBrick = 84;

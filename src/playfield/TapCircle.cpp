@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cstddef>
 
+#include "core/BallTypes.h"
 #include "core/CashPopUp.h"
 #include "core/Main.h"
 #include "engine/Clock.h"
@@ -21,7 +22,7 @@ namespace {
 
 // A tap is credited to no ball: pool slot 0, the Basic kind, no friend bonus and no enrage.
 constexpr int kTapBallSlot = 0;
-constexpr int kTapBallKind = 0;
+constexpr int kTapBallKind = static_cast<int>(BallTypes::Basic);
 
 }  // namespace
 

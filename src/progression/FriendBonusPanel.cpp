@@ -6,15 +6,10 @@
 #include "core/Main.h"
 #include "engine/GameObject.h"
 #include "playfield/Ball.h"
+#include "progression/SkillNames.h"
 #include "progression/SkillsManager.h"
 
 namespace game {
-
-namespace {
-
-constexpr std::string_view kFriendBonusSkill = "Basic friend bonus";
-
-}  // namespace
 
 void FriendBonusPanel::ShowButtonOpenPanel() {
     if (OpenPanelButton == nullptr) {
@@ -32,7 +27,7 @@ void FriendBonusPanel::ShowButtonOpenPanel() {
             }
         }
     }
-    const bool owned = skillsManager != nullptr && skillsManager->SkillIsPurchased(kFriendBonusSkill);
+    const bool owned = skillsManager != nullptr && skillsManager->SkillIsPurchased(kBasicFriendBonus);
     OpenPanelButton->SetActive(basicBallActive && owned);
 }
 

@@ -6,13 +6,14 @@
 #include <array>
 #include <cstddef>
 
+#include "core/BallTypes.h"
 #include "engine/Component.h"
 
 namespace game {
 
 class PowerMap : public engine::ComponentOf<PowerMap> {
 public:
-    static constexpr std::size_t kKinds = 12;
+    static constexpr std::size_t kKinds = kBallKindCount;
 
     // Power-map level of each ball kind (index = kind); 1 in a new game. Saved.
     std::array<double, kKinds> BallsPowerLevel{1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};

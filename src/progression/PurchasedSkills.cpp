@@ -8,12 +8,12 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "playfield/Ball.h"
+#include "progression/SkillNames.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::string_view kBuryingManyTreasuresSkill = "Cash burying many treasures";
 constexpr std::string_view kBallTag = "ball";
 
 void RearmTreasureCooldowns() {
@@ -74,7 +74,7 @@ void PurchasedSkills::UpdatePurchaseSkill(const SkillData& skill) {
             ++LevelsList[i];
         }
     }
-    if (skill.Name == kBuryingManyTreasuresSkill) {
+    if (skill.Name == kCashBuryingManyTreasures) {
         RearmTreasureCooldowns();
     }
 }

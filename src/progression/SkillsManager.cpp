@@ -8,13 +8,12 @@
 #include "core/Main.h"
 #include "engine/Log.h"
 #include "progression/Configs.h"
+#include "progression/SkillNames.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::string_view kPoisonDecaySkill = "Poison decay skill";
-constexpr std::string_view kSniperCashSkill = "Sniper cash skill";
 constexpr std::array<double, 5> kPoisonDecayByLevel = {2.0, 4.0, 6.0, 8.0, 10.0};
 constexpr int kMinimumScatterBalls = 2;
 constexpr int kBaseLightningChain = 3;

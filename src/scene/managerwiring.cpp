@@ -8,6 +8,7 @@
 #include "collection/Cards.h"
 #include "collection/Perks.h"
 #include "collection/Tickets.h"
+#include "core/BallTypes.h"
 #include "core/BugsFix.h"
 #include "core/CalculatePercentageDamage.h"
 #include "core/Converter.h"
@@ -264,7 +265,7 @@ void WireManagers(const SceneManagers& managers, OutsideServices& services,
     }
     ballData.gradientEndColor = values::kBallTrailEndColor;
     ballData.assassinBallSprite = values::kAssassinBallSprite;
-    ballData.ballColliderRadius[BallData::kMiniScatterBall] = values::kMiniScatterBallColliderRadius;
+    ballData.ballColliderRadius[kMiniScatterBall] = values::kMiniScatterBallColliderRadius;
     showVisualEffects.skillsManager = &skillsManager;
     friendBonusPanel.main = &main;
     friendBonusPanel.skillsManager = &skillsManager;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/BallTypes.h"
 #include "core/Main.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
@@ -165,7 +166,7 @@ void WireBalls(engine::Scene& scene, const SceneManagers& managers) {
         {values::kMiniScatterBallSize, values::kMiniScatterBallSize, 1.0f});
     auto& miniBall = miniScatter.AddComponent<Ball>();
     miniBall.ballInt = values::kMiniScatterBallInt;
-    miniBall.ballType = Ball::kMiniScatterType;
+    miniBall.ballType = kMiniScatterBall;
     auto& body = miniScatter.AddComponent<engine::Rigidbody2D>();
     body.SetCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
     body.SetFreezeRotation(true);

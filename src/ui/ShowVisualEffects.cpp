@@ -5,6 +5,7 @@
 #include "core/BallTypes.h"
 #include "core/Main.h"
 #include "engine/GameObject.h"
+#include "progression/SkillNames.h"
 #include "progression/SkillsManager.h"
 
 namespace game {
@@ -20,8 +21,8 @@ void ShowVisualEffects::CheckButtonsVisibility() {
             main->ballFirstTimeUnlockBool[static_cast<std::size_t>(BallTypes::Lightning)]);
     }
     if (EnrageNumber != nullptr && skills != nullptr) {
-        EnrageNumber->SetActive(skills->SkillIsPurchased("Poison enrage skill") ||
-                                skills->SkillIsPurchased("Demo enrage skill"));
+        EnrageNumber->SetActive(skills->SkillIsPurchased(kPoisonEnrageSkill) ||
+                                skills->SkillIsPurchased(kDemoEnrageSkill));
     }
 }
 

@@ -7,8 +7,10 @@
 #include <utility>
 
 #include "collection/Boosts.h"
+#include "collection/CardNumbers.h"
 #include "collection/Cards.h"
 #include "collection/Perks.h"
+#include "core/BallTypes.h"
 #include "core/CalculatePercentageDamage.h"
 #include "core/Converter.h"
 #include "core/Main.h"
@@ -32,6 +34,7 @@
 #include "goals/Challenge.h"
 #include "playfield/BallData.h"
 #include "playfield/SelectBallsSkin.h"
+#include "progression/BadgeNumbers.h"
 #include "progression/Prestige.h"
 #include "ui/IntSelect.h"
 #include "ui/Sounds.h"
@@ -42,13 +45,12 @@ namespace game {
 namespace {
 
 // Ball prestige: speed-level tiers and the price factor of the tiers 1-3 (1.9^40, 1.9^80, 1.9^120 in single
-// precision); perk 3 and badge 7 are the speed-upgrade cost factors.
+// precision); perk 3 and the speed-upgrade cost badge are the speed-upgrade cost factors.
 constexpr int kPrestigeTierLevels = 40;
 constexpr int kPrestigeTierCount = 4;
 constexpr float kPrestigeBase = 1.9f;
 constexpr double kPrestigeCostMultiplier = 5.0;
 constexpr std::size_t kSpeedCostPerk = 3;
-constexpr std::size_t kSpeedCostBadge = 7;
 
 constexpr int kScatterLimitStep = 100;
 constexpr int kScatterLimitMin = 100;
@@ -57,18 +59,14 @@ constexpr int kScatterLimitMax = 1000;
 constexpr std::size_t kBallDetailTipArrow = 5;
 constexpr std::size_t kBallUpgradeTipArrow = 7;
 
-// Offline-earnings window: badge 14 gives the levels gained while away, badge 18 raises the level limit
-// above its base.
-constexpr std::size_t kIdleLevelsBadge = 14;
-constexpr std::size_t kIdleLevelCapBadge = 18;
+// Offline-earnings window: the level limit before the offline level-cap badge.
 constexpr float kIdleBaseLevelLimit = 1000.0f;
 
 // Ball kinds with their own rules in the ball panels, and the caps of the buttons.
-constexpr std::size_t kPoisonKind = 3;
-constexpr std::size_t kScatterKind = 5;
-constexpr std::size_t kCashKind = 6;
-constexpr std::size_t kPierceKind = 7;
-constexpr std::size_t kMiniScatterKind = 18;
+constexpr std::size_t kPoisonKind = static_cast<std::size_t>(BallTypes::Poison);
+constexpr std::size_t kScatterKind = static_cast<std::size_t>(BallTypes::Scatter);
+constexpr std::size_t kCashKind = static_cast<std::size_t>(BallTypes::Cash);
+constexpr std::size_t kPierceKind = static_cast<std::size_t>(BallTypes::Pierce);
 constexpr int kBallTypeCountMax = 50;
 constexpr int kPierceBallCountMax = 40;
 constexpr int kSpeedLevelMax = 99;
@@ -76,7 +74,6 @@ constexpr int kCashPowerLevelMax = 199;
 constexpr int kPoisonPowerLevelMax = 119;
 constexpr double kWholePowerLimit = 100.0;
 constexpr float kOfferSpeedFactor = 1.6666666f;
-constexpr std::size_t kSpecializationCard = 17;
 // Localization terms: the prestige button's title and the detail panel's title of label 0.
 constexpr int kPrestigeTitleTerm = 62;
 constexpr int kPoisonDamageTerm = 284;
@@ -426,9 +423,9 @@ void UIManager::IdlePanelOpen() {
         SetText(idlePanelTimeGoneText, std::move(capped));
     }
 
-    const float levelLimit = prestige->prestigeRewardBenefit[kIdleLevelCapBadge] + kIdleBaseLevelLimit;
+    const float levelLimit = prestige->prestigeRewardBenefit[kBadgeOfflineLevelCap] + kIdleBaseLevelLimit;
     const int levelsGained = main->levelsGainedWhileIdle;
-    if (prestige->prestigeRewardLevel[kIdleLevelsBadge] <= 0) {
+    if (prestige->prestigeRewardLevel[kBadgeOfflineLevels] <= 0) {
         SetActive(idleLevelsGainedDescriptionTextObject, false);
         SetText(idleLevelsGainedText, "");
     } else {
@@ -539,7 +536,7 @@ void UIManager::BallUpgradePanelUpdate() {
     SetText(ballCountText, std::to_string(main->ballCount) + "/" + std::to_string(main->ballCountMax));
     const double cash = main->cash;
     const double perkFactor = perks->perkBenefit[kSpeedCostPerk];
-    const double badgeFactor = prestige->prestigeRewardBenefit[kSpeedCostBadge];
+    const double badgeFactor = prestige->prestigeRewardBenefit[kBadgeSpeedUpgradeCost];
     const std::string prestigeTitle = GetEngine().GetLocalization().Get(kPrestigeTitleTerm);
     for (std::size_t kind = 0; kind < kKinds; ++kind) {
         if (!ballData->ballUnlocked[kind]) {
@@ -754,7 +751,7 @@ void UIManager::BallDetailPanelUpdate() {
 
     double damage = main->ballDamageDealtThisWorld[kind];
     if (kind == kScatterKind) {
-        damage += main->ballDamageDealtThisWorld[kMiniScatterKind];
+        damage += main->ballDamageDealtThisWorld[kMiniScatterBall];
     }
     const int count = main->ballTypeCount[kind];
     SetText(ballDetailText[1], std::to_string(count));
@@ -780,7 +777,7 @@ void UIManager::BallDetailPanelUpdate() {
     const Cards* cards = main->cards;
     SetActive(ballDetailSpecializationIconObject,
               cards != nullptr && cards->ballSpecializationInt == IntSelect::ballUpgradeSelect &&
-                  cards->cardActive[kSpecializationCard]);
+                  cards->cardActive[kCardBallSpecialization]);
 
     // The shares are recomputed for each refresh, so the open panel follows the damage as it is dealt
     // rather than showing the figures of the last cleared stage.

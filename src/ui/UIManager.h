@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/BallTypes.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/DateTime.h"
@@ -49,7 +50,7 @@ class Window;
 
 class UIManager : public engine::ComponentOf<UIManager> {
 public:
-    static constexpr std::size_t kKinds = 12;
+    static constexpr std::size_t kKinds = kBallKindCount;
     static constexpr std::string_view kTapAreaRoutine = "TapAreaFunction";
     static constexpr std::string_view kTipPanelRoutine = "TipPanelFunction";
     static constexpr float kTapCircleSeconds = 0.15f;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "collection/CardNumbers.h"
 #include "collection/Cards.h"
 #include "core/BallTypes.h"
 #include "core/Main.h"
@@ -247,8 +248,8 @@ TEST_F(MainBallPoolTest, UnlockingAKindTakesTheNextSlotAndItsPrice) {
 }
 
 TEST_F(MainBallPoolTest, TheAssassinBallFliesDiagonallyAndIsNotCounted) {
-    main_.cards->cardLevel[15] = 1;
-    main_.cards->cardBenefit[15][1] = 4.0f;
+    main_.cards->cardLevel[kCardAssassinBall] = 1;
+    main_.cards->cardBenefit[kCardAssassinBall][1] = 4.0f;
     for (int spawn = 0; spawn < 8; ++spawn) {
         IntSelect::ballUpgradeSelect = 19;
         main_.AssassinBallSpawn();
@@ -263,14 +264,14 @@ TEST_F(MainBallPoolTest, TheAssassinBallFliesDiagonallyAndIsNotCounted) {
         }
     }
     EXPECT_EQ(main_.ballCount, 0);
-    EXPECT_EQ(main_.ballTypeCount[19], 0);
+    EXPECT_EQ(main_.ballTypeCount[kAssassinBall], 0);
 }
 
 TEST_F(MainBallPoolTest, APooledMiniScatterBallStartsAtItsParent) {
     Respawn(kBasic, 1);
     main_.ballObject[0]->GetTransform().SetPosition({2.0f, 3.0f, 0.0f});
-    main_.ballSpeed[18] = 2.0f;
-    main_.ballPower[18] = 5.0;
+    main_.ballSpeed[kMiniScatterBall] = 2.0f;
+    main_.ballPower[kMiniScatterBall] = 5.0;
     main_.ScatterBallSpawn(0, 1.5);
     ASSERT_TRUE(main_.ballPicked);
     const Ball& mini = *main_.ball[1];

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "collection/Boosts.h"
+#include "collection/CardNumbers.h"
 #include "collection/Cards.h"
 #include "collection/Perks.h"
+#include "core/BallTypes.h"
 #include "core/Main.h"
 #include "engine/GameObject.h"
 #include "engine/Rigidbody2D.h"
@@ -16,8 +18,10 @@
 #include "goals/Challenge.h"
 #include "playfield/Ball.h"
 #include "playfield/BallData.h"
+#include "progression/BadgeNumbers.h"
 #include "progression/PowerMap.h"
 #include "progression/Prestige.h"
+#include "progression/SkillNames.h"
 #include "progression/SkillsManager.h"
 #include "support/GameSceneFixture.h"
 
@@ -52,7 +56,7 @@ protected:
     }
 
     // Buys a skill of a kind at level 0 with one speed or damage multiplier, or a plain value.
-    void BuySkill(const std::string& name, BallTypes kind, double speed, double damage, double other = 0.0) {
+    void BuySkill(std::string_view name, BallTypes kind, double speed, double damage, double other = 0.0) {
         auto skill = std::make_shared<SkillData>();
         skill->Name = name;
         skill->Type = kind;
@@ -146,13 +150,13 @@ TEST_F(MainBallStatisticsTest, SpeedChainsInSinglePrecision) {
         main.ballPrestigeInt[kind] = c.ballPrestige;
         main.highestLevelEver = c.highestLevelEver;
         prestige.prestigeCount = c.prestigeCount;
-        prestige.prestigeRewardBenefit[0] = c.badgeSpeed;
+        prestige.prestigeRewardBenefit[kBadgeBallSpeed] = c.badgeSpeed;
         perks.perkBenefit[1] = c.perkSpeed;
         if (c.speedCard != 0.0f) {
-            ActivateCard(0, 3, c.speedCard);
+            ActivateCard(kCardBallSpeed, 3, c.speedCard);
         }
         if (c.heavyCard) {
-            ActivateCard(5, 2, 1.0f);
+            ActivateCard(kCardQualityControl, 2, 1.0f);
         }
         if (c.skillSpeed != 1.0) {
             BuySkill("Speed skill", static_cast<BallTypes>(c.kind), c.skillSpeed, 1.0);
@@ -184,14 +188,14 @@ TEST_F(MainBallStatisticsTest, PowerChains) {
     data.ballSlotPicked[2] = 1;
     data.AssignBallArrayValues();
     main.ballPowerLevel[2] = 5;
-    ActivateCard(1, 4, 1.5f, 2, 1.2f);
-    prestige.prestigeRewardBenefit[1] = 1.3f;
+    ActivateCard(kCardBallPower, 4, 1.5f, 2, 1.2f);
+    prestige.prestigeRewardBenefit[kBadgeBallPower] = 1.3f;
     perks.perkBenefit[0] = 1.1f;
     boosts.boostActive[1] = true;
     powerMap.BallsPowerLevel[2] = 1.4;
     challenge.resourceBadges[2] = 3;
     main.ballPrestigeInt[2] = 1;
-    ActivateCard(27, 5, 2.0f);
+    ActivateCard(kCardRageBattery, 5, 2.0f);
     BuySkill("Sniper damage", BallTypes::Sniper, 1.0, 1.5);
     cards.RageModeActive = false;
     main.BallsStatCalc();
@@ -209,10 +213,10 @@ TEST_F(MainBallStatisticsTest, SpeedCardAboveLevelSixHeavyCardAndBadgeWeight) {
     // power factor 1.25, card 5 (x3, mastery 1.2), card 28 weighing each challenge badge 0.5.
     data.basePower[7] = 60.0;
     main.ballPowerLevel[7] = 3;
-    ActivateCard(0, 8, 1.0f, 1, 1.1f);
+    ActivateCard(kCardBallSpeed, 8, 1.0f, 1, 1.1f);
     cards.cardSpeedBenefitPower[2] = 1.25f;
-    ActivateCard(5, 3, 3.0f, 4, 1.2f);
-    ActivateCard(28, 2, 0.5f);
+    ActivateCard(kCardQualityControl, 3, 3.0f, 4, 1.2f);
+    ActivateCard(kCardChallengeBadgePower, 2, 0.5f);
     powerMap.BallsPowerLevel[7] = 2.0;
     challenge.resourceBadges[7] = 4;
     main.BallsStatCalc();
@@ -222,26 +226,27 @@ TEST_F(MainBallStatisticsTest, SpeedCardAboveLevelSixHeavyCardAndBadgeWeight) {
 TEST_F(MainBallStatisticsTest, SpecialisedKindMiniScatterAssassinAndMegaCashBall) {
     data.basePower[2] = 10.0;
     data.basePower[5] = 2.0;
-    ActivateCard(17, 6, 2.5f, 3, 1.2f);
+    ActivateCard(kCardBallSpecialization, 6, 2.5f, 3, 1.2f);
     cards.ballSpecializationInt = 2;
     main.BallsStatCalc();
     EXPECT_EQ(main.ballPower[2], 10.0 * static_cast<double>(2.5f) * static_cast<double>(1.2f));
-    EXPECT_EQ(main.ballPower[18], 2.0 * static_cast<double>(0.4f));  // the mini ball has no card 17 share
+    EXPECT_EQ(main.ballPower[kMiniScatterBall],
+              2.0 * static_cast<double>(0.4f));  // the mini ball has no card 17 share
 
     cards.ballSpecializationInt = 5;
-    BuySkill("Scatter fly children", BallTypes::Scatter, 1.0, 1.0, 0.6);
+    BuySkill(kScatterFlyChildren, BallTypes::Scatter, 1.0, 1.0, 0.6);
     main.BallsStatCalc();
     EXPECT_EQ(main.ballPower[5], 2.0 * static_cast<double>(2.5f) * static_cast<double>(1.2f));
-    EXPECT_EQ(main.ballPower[18], 2.0 * static_cast<double>(0.6f));
-    EXPECT_EQ(main.ballSpeed[18], main.ballSpeed[5]);
+    EXPECT_EQ(main.ballPower[kMiniScatterBall], 2.0 * static_cast<double>(0.6f));
+    EXPECT_EQ(main.ballSpeed[kMiniScatterBall], main.ballSpeed[5]);
 
     // Card 15's value sets the assassin ball's speed whether the card is active or not.
-    cards.cardLevel[15] = 4;
-    cards.cardBenefit[15][4] = 2.0f;
-    prestige.prestigeRewardBenefit[0] = 1.5f;
+    cards.cardLevel[kCardAssassinBall] = 4;
+    cards.cardBenefit[kCardAssassinBall][4] = 2.0f;
+    prestige.prestigeRewardBenefit[kBadgeBallSpeed] = 1.5f;
     main.BallsStatCalc();
-    EXPECT_EQ(main.ballSpeed[19], 1.45000005f * 1.5f * 2.0f);
-    EXPECT_EQ(main.ballSpeed[17], 2.5f);
+    EXPECT_EQ(main.ballSpeed[kAssassinBall], 1.45000005f * 1.5f * 2.0f);
+    EXPECT_EQ(main.ballSpeed[kMegaCashBall], 2.5f);
 }
 
 TEST_F(MainBallStatisticsTest, LeadershipGivesEveryKindTheFastestUnlockedSpeed) {
@@ -254,7 +259,7 @@ TEST_F(MainBallStatisticsTest, LeadershipGivesEveryKindTheFastestUnlockedSpeed) 
     main.BallsStatCalc();
     const float fastest = main.ballSpeed[2];
     const float fastestBand = main.ballSpeedSpecificAdjust[2];
-    const float assassin = main.ballSpeed[19];
+    const float assassin = main.ballSpeed[kAssassinBall];
     ASSERT_EQ(fastestBand, 0.94f);
 
     boosts.LeadershipActive = true;
@@ -263,8 +268,8 @@ TEST_F(MainBallStatisticsTest, LeadershipGivesEveryKindTheFastestUnlockedSpeed) 
         EXPECT_EQ(main.ballSpeed[kind], fastest) << kind;
         EXPECT_EQ(main.ballSpeedVisible[kind], fastest / 0.6f / 1.1f / fastestBand) << kind;
     }
-    EXPECT_EQ(main.ballSpeed[18], fastest);
-    EXPECT_EQ(main.ballSpeed[19], assassin);
+    EXPECT_EQ(main.ballSpeed[kMiniScatterBall], fastest);
+    EXPECT_EQ(main.ballSpeed[kAssassinBall], assassin);
 }
 
 TEST_F(MainBallStatisticsTest, StatisticsReachTheActivePoolBallsOnly) {
@@ -286,7 +291,7 @@ TEST_F(MainBallStatisticsTest, SplashSizesFollowCardFour) {
     main.bombSplashScaleBase = 1.6f;
     main.SetSplashSize();
     EXPECT_EQ(main.splashScale, 1.3f);
-    ActivateCard(4, 5, 1.5f, 2, 9.0f);  // the mastery does not count
+    ActivateCard(kCardSplashSize, 5, 1.5f, 2, 9.0f);  // the mastery does not count
     main.SetSplashSize();
     EXPECT_EQ(main.splashScale, 1.5f * 1.3f);
     EXPECT_EQ(main.poisonSplashScale, 1.5f * 1.1f);
@@ -306,9 +311,9 @@ TEST_F(MainBallStatisticsTest, SplashSizesFollowCardFour) {
 TEST_F(MainBallStatisticsTest, BallCapAddsTheWholeParts) {
     main.CalculateMaxBalls();
     EXPECT_EQ(main.ballCountMax, 50);
-    prestige.prestigeRewardBenefit[2] = 3.0f;
+    prestige.prestigeRewardBenefit[kBadgeExtraBalls] = 3.0f;
     perks.perkBenefit[5] = 2.7f;
-    ActivateCard(6, 9, 4.9f, 3, 1.5f);
+    ActivateCard(kCardMaxBalls, 9, 4.9f, 3, 1.5f);
     main.CalculateMaxBalls();
     EXPECT_EQ(main.ballCountMax, 60);
 }

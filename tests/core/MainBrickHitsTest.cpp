@@ -21,8 +21,10 @@
 #include "goals/Missions.h"
 #include "playfield/Ball.h"
 #include "playfield/Stages.h"
+#include "progression/BadgeNumbers.h"
 #include "progression/Prestige.h"
 #include "progression/SkillData.h"
+#include "progression/SkillNames.h"
 #include "progression/SkillsManager.h"
 #include "support/GameSceneFixture.h"
 #include "support/bricks.h"
@@ -66,7 +68,7 @@ protected:
         testsupport::PlaceBrick(GetEngine(), GetMain(), index, x, y, hitpoints, kind);
     }
 
-    void Own(const std::string& name, double value) {
+    void Own(std::string_view name, double value) {
         auto skill = std::make_shared<SkillData>();
         skill->Name = name;
         skill->Others = {value};
@@ -238,10 +240,10 @@ TEST_F(BrickHitsScene, DestructionPaysTheBrickAndReports) {
         SCOPED_TRACE(row.name);
         SetUp();
         Main& main = GetMain();
-        Own("Sniper cash skill", 2.5);
-        Own("Cash burying treasures", 3.0);
+        Own(kSniperCashSkill, 2.5);
+        Own(kCashBuryingTreasures, 3.0);
         main.cashIAPBonus = 2.0;
-        main.prestige->prestigeRewardBenefit[3] = 1.5f;
+        main.prestige->prestigeRewardBenefit[kBadgeBrickCash] = 1.5f;
         Watch({kMissionBrickDestroyed, kMissionCashBrickDestroyed});
         Place(0, 0.0f, 0.0f, 10.0, kBlue);
         Place(1, 5.0f, 5.0f, 100.0);
@@ -249,7 +251,7 @@ TEST_F(BrickHitsScene, DestructionPaysTheBrickAndReports) {
         main.brickCashBool[0] = row.cashBrick;
         main.brickTreasureBool[0] = row.treasure;
         ASSERT_GT(Achievements::Instance()->AchievementsList.size(), 1u);
-        const Achievement& blueBricks = Achievements::Instance()->AchievementsList[1];
+        const Achievement& blueBricks = Achievements::Instance()->AchievementsList[kAchievementBlueBricks];
         const double achievementBefore =
             blueBricks.Progress[static_cast<std::size_t>(blueBricks.CurrentLevel)];
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "collection/Boosts.h"
+#include "collection/CardNumbers.h"
 #include "collection/Cards.h"
 #include "collection/Perks.h"
 #include "core/Main.h"
@@ -14,6 +15,8 @@
 #include "engine/Text.h"
 #include "goals/Achievement.h"
 #include "goals/Achievements.h"
+#include "goals/GameEventNumbers.h"
+#include "progression/BadgeNumbers.h"
 #include "progression/Prestige.h"
 #include "support/GameSceneFixture.h"
 #include "ui/UIManager.h"
@@ -34,7 +37,7 @@ protected:
         main.perks->perkBenefit.fill(1.0f);
         main.perks->perkBenefit[5] = 0.0f;
         main.perks->perkBenefit[7] = 0.0f;
-        main.prestige->prestigeRewardBenefit[10] = 0.0f;
+        main.prestige->prestigeRewardBenefit[game::kBadgeCashBrickChance] = 0.0f;
         main.cards->cardActive.fill(false);
         main.boosts->adBoostBonus = 1.0f;
         main.cashIAPBonus = 1.0;
@@ -57,7 +60,7 @@ protected:
     game::Achievement& CashAchievement() {
         game::Achievements& achievements = *game::Achievements::Instance();
         achievements.AchievementsList.assign(7, game::Achievement{});
-        game::Achievement& cash = achievements.AchievementsList[6];
+        game::Achievement& cash = achievements.AchievementsList[game::kAchievementCashEarned];
         cash.Unlocked = true;
         cash.Value.fill(std::numeric_limits<double>::max());
         return cash;
@@ -274,8 +277,8 @@ TEST_F(MainEconomyTest, StageBonusFromTheActiveBricks) {
     EXPECT_EQ(main.stageCompleteBonus, 400.0 * F(0.7f));
     EXPECT_EQ(main.stageCompleteMult, 1.0);
 
-    main.prestige->prestigeRewardBenefit[3] = 2.0f;
-    main.prestige->prestigeRewardBenefit[4] = 1.5f;
+    main.prestige->prestigeRewardBenefit[game::kBadgeBrickCash] = 2.0f;
+    main.prestige->prestigeRewardBenefit[game::kBadgeStageBonus] = 1.5f;
     main.perks->perkBenefit[10] = 2.0f;
     main.boosts->adBoostBonus = 1.5f;
     main.cashIAPBonus = 8.0;
@@ -288,10 +291,10 @@ TEST_F(MainEconomyTest, StageBonusCardFactors) {
     game::Main& main = GetMain();
     main.brickObject[0]->SetActive(true);
     main.brickValue[0] = 1000.0;
-    ActivateCard(2, 2.0f, 1.5f);
-    ActivateCard(3, 1.25f, 2.0f);
-    ActivateCard(26, 0.0f, 1.1f);
-    ActivateCard(28, 0.0f, 1.2f);
+    ActivateCard(game::kCardBrickCash, 2.0f, 1.5f);
+    ActivateCard(game::kCardStageBonus, 1.25f, 2.0f);
+    ActivateCard(game::kCardLaser, 0.0f, 1.1f);
+    ActivateCard(game::kCardChallengeBadgePower, 0.0f, 1.2f);
     main.StageCompleteBonusCalc();
     const double multiplier = 1.25 * 2.0 * F(1.1f) * F(1.2f);
     EXPECT_DOUBLE_EQ(main.stageCompleteMult, multiplier);
@@ -304,17 +307,17 @@ TEST_F(MainEconomyTest, InterestCardTableFromLevelSeven) {
     main.brickValue[0] = 1000.0;
     main.cards->cardInterestBenefitStageBonus.fill(1.0f);
     main.cards->cardInterestBenefitStageBonus[1] = 3.0f;
-    ActivateCard(19, 0.001f, 2.0f, 6);
+    ActivateCard(game::kCardInterest, 0.001f, 2.0f, 6);
     main.StageCompleteBonusCalc();
     EXPECT_EQ(main.stageCompleteMult, 2.0);
-    ActivateCard(19, 0.001f, 2.0f, 7);
+    ActivateCard(game::kCardInterest, 0.001f, 2.0f, 7);
     main.StageCompleteBonusCalc();
     EXPECT_EQ(main.stageCompleteMult, 6.0);
 }
 
 TEST_F(MainEconomyTest, NoActiveBrickMeansNoStageBonusAndNoPassiveIncome) {
     game::Main& main = GetMain();
-    ActivateCard(12, 0.5f);
+    ActivateCard(game::kCardPassiveIncome, 0.5f);
     main.StageCompleteBonusCalc();
     EXPECT_EQ(main.stageCompleteBonus, 0.0);
     RunFrames(1);
@@ -329,7 +332,7 @@ TEST_F(MainEconomyTest, PassiveIncomeEverySecondWithCardTwelve) {
     game::Main& main = GetMain();
     RunFrames(1);
     main.StopAllRoutines();
-    ActivateCard(12, 0.01f, 2.0f);
+    ActivateCard(game::kCardPassiveIncome, 0.01f, 2.0f);
     main.stageCompleteBonus = 1000.0;
     main.cash = 0.0;
     main.cashEarnedFromPassiveIncomeThisWorld = 0.0;
@@ -349,10 +352,10 @@ TEST_F(MainEconomyTest, CashBrickChanceAndValue) {
     EXPECT_EQ(main.cashBrickChance, 1.0f);
     EXPECT_EQ(main.cashBrickBonus, 10.0f);
 
-    ActivateCard(7, 2.0f, 1.5f);
-    ActivateCard(8, 3.0f, 2.0f);
-    main.prestige->prestigeRewardBenefit[10] = 1.0f;
-    main.prestige->prestigeRewardBenefit[11] = 2.0f;
+    ActivateCard(game::kCardCashBrickChance, 2.0f, 1.5f);
+    ActivateCard(game::kCardCashBrickBonus, 3.0f, 2.0f);
+    main.prestige->prestigeRewardBenefit[game::kBadgeCashBrickChance] = 1.0f;
+    main.prestige->prestigeRewardBenefit[game::kBadgeCashBrickBonus] = 2.0f;
     main.perks->perkBenefit[7] = 0.5f;
     main.perks->perkBenefit[8] = 1.25f;
     main.CalculateCashBrickStats();
@@ -364,7 +367,7 @@ TEST_F(MainEconomyTest, ShieldFactorFromCardElevenOrTheBaseValue) {
     game::Main& main = GetMain();
     main.CalculateShieldBrickDmgModifier();
     EXPECT_EQ(main.shieldBrickDmgModifier, 0.002f);
-    ActivateCard(11, 0.05f, 2.0f);
+    ActivateCard(game::kCardShieldPenetration, 0.05f, 2.0f);
     main.CalculateShieldBrickDmgModifier();
     EXPECT_EQ(main.shieldBrickDmgModifier, 0.05f * 2.0f);
 }

@@ -21,6 +21,7 @@
 #include "goals/Pass.h"
 #include "progression/Prestige.h"
 #include "progression/SkillData.h"
+#include "progression/SkillNames.h"
 #include "progression/SkillsManager.h"
 #include "support/GameSceneFixture.h"
 #include "support/bricks.h"
@@ -165,7 +166,7 @@ TEST_F(FireAndPoisonScene, FireBurnsEverySecondOfGameTimeAndCreditsTheFireBall) 
 TEST_F(FireAndPoisonScene, StartUpStartsTheRoutines) {
     Main& main = GetMain();
     main.ballPower[kFire] = 20.0;
-    Own("Poison decay skill", 0.0, BallTypes::Poison);
+    Own(kPoisonDecaySkill, 0.0, BallTypes::Poison);
     Place(0, 0.0f, 0.0f, 100.0);
     Place(1, 5.0f, 0.0f, 100.0);
     main.brickFireBool[0] = true;
@@ -213,7 +214,7 @@ TEST_P(FireRules, ScaleTheBurn) {
     if (row.poisonCard) {
         Card(9, 1.5f, 2.0f);
     }
-    Own("Basic friend bonus", 3.0);
+    Own(kBasicFriendBonus, 3.0);
     Place(0, 0.0f, 0.0f, 10000.0);
     main.brickFireBool[0] = true;
     main.brickPoisonBool[0] = row.poisoned;
@@ -275,8 +276,8 @@ TEST_F(FireAndPoisonScene, PoisonDecayTakesItsShareOfTheFullHitPointsEverySecond
         SCOPED_TRACE(row.name);
         SetUp();
         Main& main = GetMain();
-        Own("Poison decay skill", 0.0, BallTypes::Poison);
-        Own("Basic friend bonus", 3.0);
+        Own(kPoisonDecaySkill, 0.0, BallTypes::Poison);
+        Own(kBasicFriendBonus, 3.0);
         Place(0, 0.0f, 0.0f, 100.0);
         main.brickPoisonBool[0] = true;
         main.brickPoisonFriendBonus[0] = row.friendPoison;
@@ -301,7 +302,7 @@ TEST_F(FireAndPoisonScene, PoisonDecayTakesItsShareOfTheFullHitPointsEverySecond
 
 TEST_F(FireAndPoisonScene, PoisonDecayDestroysAPlainBrickByTheFiftiethPass) {
     Main& main = GetMain();
-    Own("Poison decay skill", 0.0, BallTypes::Poison);
+    Own(kPoisonDecaySkill, 0.0, BallTypes::Poison);
     Place(0, 0.0f, 0.0f, 100.0);
     Place(1, 5.0f, 5.0f, 100.0);
     main.brickPoisonBool[0] = true;
@@ -405,7 +406,7 @@ TEST_F(FireAndPoisonScene, FireDoesNotSpreadWithoutADelayOrBeforeTheRoutinesRest
 
 TEST_F(FireAndPoisonScene, PoisonSpreadsAtTheSkillsIntervalWithoutTheFriendMark) {
     Main& main = GetMain();
-    Own("Poison poison spread", 2.0, BallTypes::Poison);
+    Own(kPoisonPoisonSpread, 2.0, BallTypes::Poison);
     Place(0, 0.0f, 0.0f, 1e9);
     Place(1, 1.5f, 0.0f, 1e9);
     Place(2, 20.0f, 0.0f, 1e9);
@@ -437,7 +438,7 @@ TEST_F(FireAndPoisonScene, PoisonDoesNotSpreadWithoutTheSkillOrWithoutAnActivePo
     EXPECT_FALSE(Poisoned(1)) << "the skill is not owned";
 
     // A poisoned brick that was destroyed with hit points left spreads nothing on its own.
-    Own("Poison poison spread", 1.0, BallTypes::Poison);
+    Own(kPoisonPoisonSpread, 1.0, BallTypes::Poison);
     main.brickObject[0]->SetActive(false);
     RestartRoutines();
     RunSeconds(3.0);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "collection/CardNumbers.h"
 #include "collection/Cards.h"
 #include "core/Converter.h"
 #include "core/LevelsPerSecond.h"
@@ -15,6 +16,7 @@
 #include "engine/Text.h"
 #include "playfield/Ball.h"
 #include "playfield/Stages.h"
+#include "progression/BadgeNumbers.h"
 #include "progression/Prestige.h"
 #include "support/GameSceneFixture.h"
 #include "ui/AnimText.h"
@@ -133,9 +135,9 @@ TEST_F(MainLevelAdvanceTest, BadStageTimesAreResetForTheNextMean) {
 TEST_F(MainLevelAdvanceTest, InterestIsCappedAtOneHundredThousandStageBonuses) {
     game::Main& main = GetMain();
     game::Cards& cards = *main.cards;
-    cards.cardActive[19] = true;
-    cards.cardLevel[19] = 1;
-    cards.cardBenefit[19][1] = 0.001f;
+    cards.cardActive[game::kCardInterest] = true;
+    cards.cardLevel[game::kCardInterest] = 1;
+    cards.cardBenefit[game::kCardInterest][1] = 0.001f;
     main.cash = 1e12;
     main.NextLevel();
     EXPECT_EQ(main.cashEarnedFromInterestThisWorld, 1e8);  // min(1e12 x 0.001, 1000 x 100000)
@@ -147,7 +149,7 @@ TEST_F(MainLevelAdvanceTest, InterestIsCappedAtOneHundredThousandStageBonuses) {
 
 TEST_F(MainLevelAdvanceTest, WarpGainsTheBadgeBenefitPlusOneLevels) {
     game::Main& main = GetMain();
-    UnlockBadge(15, 50.0f);
+    UnlockBadge(game::kBadgeLevelWarp, 50.0f);
     main.highestLevelEver = 200.0;
     SeedWhere([](engine::Random& random) { return random.Range(0, 100) == 0; });
     const double levelsBefore = GetLevels().Levels;
@@ -170,7 +172,7 @@ TEST_F(MainLevelAdvanceTest, WarpGainsTheBadgeBenefitPlusOneLevels) {
 
 TEST_F(MainLevelAdvanceTest, NoWarpUnlessTheLevelIsBelowTheBestLessTheBenefit) {
     game::Main& main = GetMain();
-    UnlockBadge(15, 50.0f);
+    UnlockBadge(game::kBadgeLevelWarp, 50.0f);
     main.highestLevelEver = 150.0;
     SeedWhere([](engine::Random& random) { return random.Range(0, 100) == 0; });
     main.NextLevel();
@@ -180,7 +182,7 @@ TEST_F(MainLevelAdvanceTest, NoWarpUnlessTheLevelIsBelowTheBestLessTheBenefit) {
 
 TEST_F(MainLevelAdvanceTest, SkipRollsWhileTheChanceBeatsTheDraw) {
     game::Main& main = GetMain();
-    UnlockBadge(13, 45.0f);
+    UnlockBadge(game::kBadgeStageSkip, 45.0f);
     SeedWhere([](engine::Random& random) {
         return random.Range(0, 100) < 45 && random.Range(0, 100) < 45 && random.Range(0, 100) < 45 &&
                random.Range(0, 100) >= 45;
@@ -200,12 +202,12 @@ TEST_F(MainLevelAdvanceTest, SkipRollsWhileTheChanceBeatsTheDraw) {
 TEST_F(MainLevelAdvanceTest, OneSkipShowsThePlainBannerAndTheSkipCardScalesThePayout) {
     game::Main& main = GetMain();
     game::Cards& cards = *main.cards;
-    cards.cardActive[10] = true;
-    cards.cardLevel[10] = 1;
-    cards.cardMasteryLevel[10] = 0;
-    cards.cardBenefit[10][1] = 19.0f;
-    cards.masteryBenefitValue[10][0] = 2.0f;
-    UnlockBadge(13, 45.0f);
+    cards.cardActive[game::kCardStageSkip] = true;
+    cards.cardLevel[game::kCardStageSkip] = 1;
+    cards.cardMasteryLevel[game::kCardStageSkip] = 0;
+    cards.cardBenefit[game::kCardStageSkip][1] = 19.0f;
+    cards.masteryBenefitValue[game::kCardStageSkip][0] = 2.0f;
+    UnlockBadge(game::kBadgeStageSkip, 45.0f);
     SeedWhere([](engine::Random& random) { return random.Range(0, 100) < 64 && random.Range(0, 100) >= 64; });
     main.NextLevel();
     EXPECT_EQ(main.cardSkipStageChance, 19.0f);
@@ -222,7 +224,7 @@ TEST_F(MainLevelAdvanceTest, ASkipChanceOfOneHundredOrMoreSkipsNothing) {
     const float chances[] = {99.5f, 100.0f, 250.0f};
     for (float chance : chances) {
         Prepare();
-        UnlockBadge(13, chance);
+        UnlockBadge(game::kBadgeStageSkip, chance);
         const double before = main.currentLevel;
         main.NextLevel();
         EXPECT_EQ(GetStages().stagesSkipped, 0) << chance;
@@ -233,12 +235,12 @@ TEST_F(MainLevelAdvanceTest, ASkipChanceOfOneHundredOrMoreSkipsNothing) {
 
 TEST_F(MainLevelAdvanceTest, AnEarlierWarpIsNotPaidAgainWithoutASkipChance) {
     game::Main& main = GetMain();
-    UnlockBadge(15, 50.0f);
+    UnlockBadge(game::kBadgeLevelWarp, 50.0f);
     main.highestLevelEver = 200.0;
     SeedWhere([](engine::Random& random) { return random.Range(0, 100) == 0; });
     main.NextLevel();
     ASSERT_EQ(main.currentLevel, 151.0);
-    main.prestige->prestigeRewardUnlockedBool[15] = false;
+    main.prestige->prestigeRewardUnlockedBool[game::kBadgeLevelWarp] = false;
     Prepare();
     main.cash = 0.0;
     main.NextLevel();
@@ -255,7 +257,7 @@ TEST_F(MainLevelAdvanceTest, TheLevelStopsAtTheCap) {
     EXPECT_EQ(main.currentLevel, game::Main::kLevelCap);
     EXPECT_EQ(GetLevels().Levels, levelsBefore);
 
-    UnlockBadge(13, 45.0f);
+    UnlockBadge(game::kBadgeStageSkip, 45.0f);
     SeedWhere([](engine::Random& random) { return random.Range(0, 100) < 45 && random.Range(0, 100) >= 45; });
     Prepare();
     main.NextLevel();

@@ -12,6 +12,7 @@
 #include "engine/Text.h"
 #include "engine/TimeSpan.h"
 #include "online/TournamentManager.h"
+#include "progression/BadgeNumbers.h"
 #include "progression/Prestige.h"
 #include "sdk/AnalyticsClient.h"
 #include "services/AnalyticsEvents.h"
@@ -71,10 +72,10 @@ protected:
     // Badge 14 owned with this benefit (percent of levels), badge 18 with this benefit (extra level cap).
     void OwnIdleLevelBadges(float levelsPercent, float levelCap) {
         game::Prestige& prestige = *GetMain().prestige;
-        prestige.prestigeRewardLevel[14] = 1;
-        prestige.prestigeRewardBenefit[14] = levelsPercent;
-        prestige.prestigeRewardLevel[18] = 1;
-        prestige.prestigeRewardBenefit[18] = levelCap;
+        prestige.prestigeRewardLevel[game::kBadgeOfflineLevels] = 1;
+        prestige.prestigeRewardBenefit[game::kBadgeOfflineLevels] = levelsPercent;
+        prestige.prestigeRewardLevel[game::kBadgeOfflineLevelCap] = 1;
+        prestige.prestigeRewardBenefit[game::kBadgeOfflineLevelCap] = levelCap;
     }
 };
 
@@ -131,7 +132,7 @@ TEST_F(MainOfflineEarningsTest, UnclaimedCashGrowsAndAShortAbsencePaysAllOfIt) {
 
 TEST_F(MainOfflineEarningsTest, TheTimeAwayIsCappedByBadgeFive) {
     game::Main& main = GetMain();
-    main.prestige->prestigeRewardBenefit[5] = 10.0f;
+    main.prestige->prestigeRewardBenefit[game::kBadgeOfflineTime] = 10.0f;
     AwayFor(TimeSpan::FromDays(3));
 
     EXPECT_FLOAT_EQ(main.maxIdleTime, 7800.0f);
@@ -221,9 +222,9 @@ TEST_F(MainOfflineEarningsTest, LevelsGainedWhileAway) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         game::Prestige& prestige = *main.prestige;
-        prestige.prestigeRewardLevel[14] = c.levelsBadgeLevel;
-        prestige.prestigeRewardBenefit[14] = c.levelsBadge;
-        prestige.prestigeRewardBenefit[18] = c.levelCapBadge;
+        prestige.prestigeRewardLevel[game::kBadgeOfflineLevels] = c.levelsBadgeLevel;
+        prestige.prestigeRewardBenefit[game::kBadgeOfflineLevels] = c.levelsBadge;
+        prestige.prestigeRewardBenefit[game::kBadgeOfflineLevelCap] = c.levelCapBadge;
         main.levelsPerSecArray = {c.stageSeconds, c.stageSeconds, c.stageSeconds};
         main.levelsPerSecReal = c.stageSeconds;
         main.currentLevel = c.levelBefore;

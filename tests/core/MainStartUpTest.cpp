@@ -20,6 +20,7 @@
 #include "goals/Achievement.h"
 #include "goals/Achievements.h"
 #include "goals/Challenge.h"
+#include "goals/GameEventNumbers.h"
 #include "persistence/SaveLoad.h"
 #include "playfield/Ball.h"
 #include "playfield/BallData.h"
@@ -334,15 +335,15 @@ TEST_F(MainStartUpTest, AchievementsAreBackFilled) {
     main.Initialization();
 
     ASSERT_EQ(AchievementsList().size(), 10u);
-    EXPECT_EQ(AchievementsList()[7].Progress[0], 3.0);
-    EXPECT_EQ(AchievementsList()[8].Progress[0], 4.0);
-    EXPECT_EQ(AchievementsList()[3].Progress[0], 12.0);
-    EXPECT_EQ(AchievementsList()[4].Progress[0], 0.0);
+    EXPECT_EQ(AchievementsList()[game::kAchievementPrestiges].Progress[0], 3.0);
+    EXPECT_EQ(AchievementsList()[game::kAchievementCardsBought].Progress[0], 4.0);
+    EXPECT_EQ(AchievementsList()[game::kAchievementSpeedLevels].Progress[0], 12.0);
+    EXPECT_EQ(AchievementsList()[game::kAchievementPowerLevels].Progress[0], 0.0);
 
     // A second start adds nothing: the back-fill only fills an empty first level.
     main.Initialization();
-    EXPECT_EQ(AchievementsList()[7].Progress[0], 3.0);
-    EXPECT_EQ(AchievementsList()[3].Progress[0], 12.0);
+    EXPECT_EQ(AchievementsList()[game::kAchievementPrestiges].Progress[0], 3.0);
+    EXPECT_EQ(AchievementsList()[game::kAchievementSpeedLevels].Progress[0], 12.0);
 }
 
 TEST_F(MainStartUpTest, AnOldListOfEightGetsTheLaterAchievements) {
@@ -353,7 +354,7 @@ TEST_F(MainStartUpTest, AnOldListOfEightGetsTheLaterAchievements) {
     main.Initialization();
 
     ASSERT_EQ(AchievementsList().size(), 10u);
-    EXPECT_EQ(AchievementsList()[8].Progress[0], 6.0);
+    EXPECT_EQ(AchievementsList()[game::kAchievementCardsBought].Progress[0], 6.0);
 }
 
 TEST_F(MainStartUpTest, ChangedThresholdsAreResynced) {
@@ -361,11 +362,11 @@ TEST_F(MainStartUpTest, ChangedThresholdsAreResynced) {
     AchievementsList() = game::Achievements::GetAchievements_V_2_1_31();
     game::Achievements::Instance()->AddAchievements_V_2_1_69();
     const std::vector<game::Achievement> fresh = game::Achievements::GetAchievements_V_2_1_31();
-    game::Achievement& stages = AchievementsList()[5];
+    game::Achievement& stages = AchievementsList()[game::kAchievementLevelsGained];
     stages.Value[0] = 1000.0;  // an older table
     stages.Progress[0] = 3000.0;
     stages.Title = "Old title";
-    game::Achievement& pink = AchievementsList()[2];
+    game::Achievement& pink = AchievementsList()[game::kAchievementPinkBricks];
     pink.Value[3] = 1.0;
     pink.Complete[0] = true;
     pink.Progress[0] = 10.0;

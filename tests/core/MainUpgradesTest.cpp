@@ -6,6 +6,7 @@
 #include "core/BallTypes.h"
 #include "core/Main.h"
 #include "playfield/BallData.h"
+#include "progression/BadgeNumbers.h"
 #include "progression/Prestige.h"
 #include "support/GameSceneFixture.h"
 #include "ui/IntSelect.h"
@@ -147,11 +148,11 @@ TEST_F(MainUpgradesTest, AtACapTheQuoteIsOneStepAtTheNextLevel) {
 
 TEST_F(MainUpgradesTest, BadgeAndPerkFactorsScaleTheirOwnPrices) {
     game::Main& main = GetMain();
-    main.prestige->prestigeRewardBenefit[8] = 0.5f;  // balls
+    main.prestige->prestigeRewardBenefit[game::kBadgeNewBallCost] = 0.5f;  // balls
     main.perks->perkBenefit[4] = 0.75f;
-    main.prestige->prestigeRewardBenefit[7] = 2.0f;  // speed
+    main.prestige->prestigeRewardBenefit[game::kBadgeSpeedUpgradeCost] = 2.0f;  // speed
     main.perks->perkBenefit[3] = 1.5f;
-    main.prestige->prestigeRewardBenefit[6] = 0.25f;  // power
+    main.prestige->prestigeRewardBenefit[game::kBadgePowerUpgradeCost] = 0.25f;  // power
     main.perks->perkBenefit[2] = 0.5f;
     main.BallUpgradeCostsCalc();
     EXPECT_EQ(main.newBallCost[0], 38.0);  // 37.5, tie to even

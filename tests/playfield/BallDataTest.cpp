@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "core/BallTypes.h"
 #include "core/Main.h"
 #include "engine/Localization.h"
 #include "engine/LogCapture.h"
@@ -101,33 +102,33 @@ TEST_F(BallDataTest, InternalKindsSizesRadiiAndTexts) {
     EXPECT_EQ(data.ballName[1], texts.Get(319));
     EXPECT_EQ(data.ballName[11], texts.Get(671));
     EXPECT_EQ(data.ballDescription[10], texts.Get(672));
-    EXPECT_EQ(data.ballName[17], texts.Get(44));
-    EXPECT_EQ(data.ballName[19], texts.Get(45));
-    EXPECT_EQ(data.ballDescription[19], texts.Get(205));
-    EXPECT_EQ(data.ballName[18], "");
-    EXPECT_EQ(data.ballDescription[18], "");
+    EXPECT_EQ(data.ballName[kMegaCashBall], texts.Get(44));
+    EXPECT_EQ(data.ballName[kAssassinBall], texts.Get(45));
+    EXPECT_EQ(data.ballDescription[kAssassinBall], texts.Get(205));
+    EXPECT_EQ(data.ballName[kMiniScatterBall], "");
+    EXPECT_EQ(data.ballDescription[kMiniScatterBall], "");
 
     for (std::size_t kind = 0; kind < BallData::kKinds; ++kind) {
         EXPECT_EQ(data.baseSize[kind], 0.18f) << kind;
         EXPECT_EQ(data.ballColliderRadius[kind], 1.2f) << kind;
     }
-    EXPECT_EQ(data.baseSize[17], 0.18f);
-    EXPECT_EQ(data.baseSize[18], 0.23f);
-    EXPECT_EQ(data.baseSize[19], 1.0f);
-    EXPECT_EQ(data.ballColliderRadius[17], 0.85f);
-    EXPECT_EQ(data.ballColliderRadius[19], 0.25f);
-    EXPECT_EQ(data.baseSpeed[17], 1.5f);
-    EXPECT_EQ(data.baseSpeed[18], 0.0f);
-    EXPECT_EQ(data.baseSpeed[19], 4.0f);
-    EXPECT_EQ(data.basePower[17], 0.0);
-    EXPECT_EQ(data.basePower[19], 0.0);
+    EXPECT_EQ(data.baseSize[kMegaCashBall], 0.18f);
+    EXPECT_EQ(data.baseSize[kMiniScatterBall], 0.23f);
+    EXPECT_EQ(data.baseSize[kAssassinBall], 1.0f);
+    EXPECT_EQ(data.ballColliderRadius[kMegaCashBall], 0.85f);
+    EXPECT_EQ(data.ballColliderRadius[kAssassinBall], 0.25f);
+    EXPECT_EQ(data.baseSpeed[kMegaCashBall], 1.5f);
+    EXPECT_EQ(data.baseSpeed[kMiniScatterBall], 0.0f);
+    EXPECT_EQ(data.baseSpeed[kAssassinBall], 4.0f);
+    EXPECT_EQ(data.basePower[kMegaCashBall], 0.0);
+    EXPECT_EQ(data.basePower[kAssassinBall], 0.0);
 }
 
 TEST_F(BallDataTest, TheSceneSuppliesColoursTheAssassinSpriteAndTheMiniScatterRadius) {
-    const float sceneRadius = data.ballColliderRadius[18];
+    const float sceneRadius = data.ballColliderRadius[kMiniScatterBall];
     data.Initialization();
     EXPECT_GT(sceneRadius, 0.0f);
-    EXPECT_EQ(data.ballColliderRadius[18], sceneRadius);  // the table build leaves it alone
+    EXPECT_EQ(data.ballColliderRadius[kMiniScatterBall], sceneRadius);  // the table build leaves it alone
     EXPECT_FALSE(data.assassinBallSprite.empty());
     EXPECT_NE(data.ballColor[0], data.ballColor[1]);  // Basic and Splash tint the splash visuals apart
     EXPECT_EQ(data.gradientStartColor[4], data.ballColor[4]);

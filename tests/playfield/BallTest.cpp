@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "collection/CardNumbers.h"
 #include "collection/Cards.h"
 #include "core/BallTypes.h"
 #include "core/Main.h"
@@ -30,6 +31,7 @@
 #include "playfield/SkillEffectsFixture.h"
 #include "playfield/Stages.h"
 #include "progression/SkillData.h"
+#include "progression/SkillNames.h"
 #include "progression/SkillsManager.h"
 #include "support/GameSceneFixture.h"
 #include "ui/IntSelect.h"
@@ -86,7 +88,7 @@ protected:
         ball.OnCollisionEnter2D(collision);
     }
 
-    void Own(const std::string& name, BallTypes kind, std::vector<double> others = {1.0},
+    void Own(std::string_view name, BallTypes kind, std::vector<double> others = {1.0},
              std::vector<double> splashSize = {}) {
         auto skill = std::make_shared<SkillData>();
         skill->Name = name;
@@ -200,7 +202,7 @@ TEST_F(BallTest, AContactWhileAStageIsLaidOutRespawnsTheBallInsteadOfHitting) {
     Ball& ball = PlaceBall(0, static_cast<int>(BallTypes::Splash), {0.0f, 4.4f});
     ball.stagesAlive = 4;
     ball.BombTimeCooldown = 5.0;
-    Own("Splash time bomb", BallTypes::Splash);
+    Own(kSplashTimeBomb, BallTypes::Splash);
     Touch(ball, brick);
     EXPECT_DOUBLE_EQ(main_.brickHitpoints[0], kHitPoints);
     EXPECT_DOUBLE_EQ(ball.BombTimeCooldown, 5.0);
@@ -212,7 +214,7 @@ TEST_F(BallTest, AContactWhileAStageIsLaidOutRespawnsTheBallInsteadOfHitting) {
 }
 
 TEST_F(BallTest, TheTimeBombFallsWhenTheCounterIsSpentAndGemBricksDoNotCount) {
-    Own("Splash time bomb", BallTypes::Splash, {2.0});
+    Own(kSplashTimeBomb, BallTypes::Splash, {2.0});
     engine::GameObject& bombTemplate = GetScene().CreateObject("TestBomb");
     bombTemplate.SetTag("TimeBomb");
     engine::GameObject& brick = PlaceBrick(0, {0.0f, 0.0f});
@@ -235,7 +237,7 @@ TEST_F(BallTest, TheTimeBombFallsWhenTheCounterIsSpentAndGemBricksDoNotCount) {
 }
 
 TEST_F(BallTest, ACashBallBuriesATreasureOnTheNthHitAndSkipsTreasureBricks) {
-    Own("Cash burying treasures", BallTypes::Cash);
+    Own(kCashBuryingTreasures, BallTypes::Cash);
     engine::GameObject& treasure = PlaceBrick(0, {0.0f, 0.0f});
     main_.brickTreasureBool[0] = true;
     engine::GameObject& plain = PlaceBrick(1, {5.0f, 0.0f});
@@ -259,11 +261,11 @@ TEST_F(BallTest, ASwordBallStripsShieldsOnlyWithItsSkillAndARadiusAboveOne) {
     for (const Case& c : std::vector<Case>{{true, true, true}, {true, false, false}, {false, true, false}}) {
         main_.skillManager->PurchasedSkills = std::make_shared<PurchasedSkills>();
         if (c.skill) {
-            Own("Sword splash damage", BallTypes::Sword);
+            Own(kSwordSplashDamage, BallTypes::Sword);
         }
-        main_.cards->cardActive[4] = c.card4;
-        main_.cards->cardLevel[4] = 1;
-        main_.cards->cardBenefit[4][1] = 1.2f;
+        main_.cards->cardActive[kCardSplashSize] = c.card4;
+        main_.cards->cardLevel[kCardSplashSize] = 1;
+        main_.cards->cardBenefit[kCardSplashSize][1] = 1.2f;
         engine::GameObject& hit = PlaceBrick(0, {0.0f, 0.0f});
         PlaceBrick(1, {0.0f, 1.1f});
         main_.shieldBrickBool[1] = true;
@@ -301,7 +303,7 @@ TEST_F(BallTest, AMiniScatterBallIsToldByItsKindNotByTheSlotNumberItKeeps) {
     // Pool slot 0 (the number the mini balls keep) plays as a Basic ball.
     Ball& poolBall = PlaceBall(0, static_cast<int>(BallTypes::Basic), {6.0f, -6.0f});
     Ball& scatter = PlaceBall(1, static_cast<int>(BallTypes::Scatter), {0.0f, -1.0f});
-    main_.ballPower[18] = 7.0;
+    main_.ballPower[kMiniScatterBall] = 7.0;
     Touch(scatter, Border());
     std::vector<Ball*> minis;
     for (engine::GameObject* object : GetScene().FindGameObjectsWithTag("ball")) {
@@ -320,7 +322,7 @@ TEST_F(BallTest, AMiniScatterBallIsToldByItsKindNotByTheSlotNumberItKeeps) {
     SyncPhysics();
     Touch(mini, brick);
     // The hit counts for the mini kind; the mini ball goes, the pool ball of its number stays.
-    EXPECT_DOUBLE_EQ(main_.ballDamageDealtThisWorld[18], 7.0);
+    EXPECT_DOUBLE_EQ(main_.ballDamageDealtThisWorld[kMiniScatterBall], 7.0);
     EXPECT_DOUBLE_EQ(main_.ballDamageDealtThisWorld[0], 0.0);
     EXPECT_TRUE(mini.GetGameObject().DestroyRequested());
     EXPECT_TRUE(poolBall.GetGameObject().ActiveSelf());
@@ -450,33 +452,34 @@ protected:
 TEST_F(BallTimedTest, ResetSkillsInfosArmsEachKindsCounterFromItsSkillOrTen) {
     struct Case {
         int kind;
-        const char* skill;  // null: the counter's skill is not owned
+        std::string_view skill;  // empty: the counter's skill is not owned
         double value;
         double Ball::*counter;
         double expected;
     };
     const std::vector<Case> cases{
-        {1, nullptr, 0.0, &Ball::BombTimeCooldown, 10.0},
-        {1, "Splash programmed time bomb", 4.0, &Ball::BombTimeCooldown, 4.0},
-        {6, nullptr, 0.0, &Ball::BuryingCooldown, 10.0},
-        {6, "Cash burying many treasures", 6.0, &Ball::BuryingCooldown, 6.0},
-        {0, "Splash programmed time bomb", 4.0, &Ball::BombTimeCooldown, -1.0},
+        {1, {}, 0.0, &Ball::BombTimeCooldown, 10.0},
+        {1, kSplashProgrammedTimeBomb, 4.0, &Ball::BombTimeCooldown, 4.0},
+        {6, {}, 0.0, &Ball::BuryingCooldown, 10.0},
+        {6, kCashBuryingManyTreasures, 6.0, &Ball::BuryingCooldown, 6.0},
+        {0, kSplashProgrammedTimeBomb, 4.0, &Ball::BombTimeCooldown, -1.0},
     };
     for (const Case& c : cases) {
         main_.skillManager->PurchasedSkills = std::make_shared<PurchasedSkills>();
-        if (c.skill != nullptr) {
+        if (!c.skill.empty()) {
             Own(c.skill, c.value);
         }
         Ball& ball = PlaceBall(1, c.kind, {0.0f, 0.0f});
         ball.*c.counter = -1.0;
         ball.ResetSkillsInfos();
-        EXPECT_DOUBLE_EQ(ball.*c.counter, c.expected) << c.kind << " " << (c.skill ? c.skill : "-");
+        EXPECT_DOUBLE_EQ(ball.*c.counter, c.expected)
+            << c.kind << " " << (c.skill.empty() ? std::string_view("-") : c.skill);
     }
 }
 
 TEST_F(BallTimedTest, TheArcherFiresEveryCounterPlusOneSeconds) {
-    Own("Sniper archer sniper", 2.0);
-    Own("Sniper archer sniper ninja", 2.0);
+    Own(kSniperArcherSniper, 2.0);
+    Own(kSniperArcherSniperNinja, 2.0);
     engine::LogCapture log;
     Ball& sniper = PlaceBall(1, 2, {0.0f, 0.0f}, 10.0);
     sniper.ResetSkillsInfos();
@@ -495,7 +498,7 @@ TEST_F(BallTimedTest, TheArcherFiresEveryCounterPlusOneSeconds) {
 // A slot that played before is re-armed by the spawn while it is still off; its archer starts when the
 // spawn switches it on.
 TEST_F(BallTimedTest, ASniperSpawnedIntoAReusedSlotStillShoots) {
-    Own("Sniper archer sniper", 1.0);
+    Own(kSniperArcherSniper, 1.0);
     PlaceBall(0, 2, {0.0f, 0.0f});
     main_.ballObject[0]->SetActive(false);
     engine::LogCapture log;
@@ -516,9 +519,9 @@ TEST_F(BallTimedTest, AVolleyHasOneArrowOrTheShurikenValueClampedToOneToFourInDi
     const std::vector<Case> cases{{-1.0, 1}, {3.0, 3}, {2.9, 2}, {4.0, 4}, {7.0, 4}, {0.0, 1}};
     for (const Case& c : cases) {
         main_.skillManager->PurchasedSkills = std::make_shared<PurchasedSkills>();
-        Own("Sniper archer sniper", 1.0);
+        Own(kSniperArcherSniper, 1.0);
         if (c.shuriken >= 0.0) {
-            Own("Sniper shuriken", c.shuriken);  // a value of 0 reads as 0 arrows from the data
+            Own(kSniperShuriken, c.shuriken);  // a value of 0 reads as 0 arrows from the data
         }
         for (ArcherSniperArrow* arrow : Live<ArcherSniperArrow>()) {
             GetScene().Destroy(arrow->GetGameObject());
@@ -545,9 +548,9 @@ TEST_F(BallTimedTest, DemoEnrageStacksUpToThreeWithTheStackSkillAndEndsTwoSecond
     const std::vector<Case> cases{{true, {1.5f, 3.0f, 4.5f, 4.5f}}, {false, {1.5f, 1.5f, 1.5f, 1.5f}}};
     for (const Case& c : cases) {
         main_.skillManager->PurchasedSkills = std::make_shared<PurchasedSkills>();
-        Own("Demo enrage skill", 1.5);
+        Own(kDemoEnrageSkill, 1.5);
         if (c.stackSkill) {
-            Own("Demo enrage stack skill", 1.0);
+            Own(kDemoEnrageStackSkill, 1.0);
         }
         engine::GameObject& brick = PlaceBrick(0, {0.0f, 1.0f});
         Ball& demo = PlaceBall(1, 4, {0.0f, 0.0f});
@@ -571,7 +574,7 @@ TEST_F(BallTimedTest, DemoEnrageStacksUpToThreeWithTheStackSkillAndEndsTwoSecond
 }
 
 TEST_F(BallTimedTest, PoisonEnrageIsSetAgainAtEachContactAndNeverStacks) {
-    Own("Poison enrage skill", 2.0);
+    Own(kPoisonEnrageSkill, 2.0);
     engine::GameObject& brick = PlaceBrick(0, {0.0f, 1.0f});
     Ball& poison = PlaceBall(1, 3, {0.0f, 0.0f});
     for (int contact = 0; contact < 3; ++contact) {
@@ -590,7 +593,7 @@ TEST_F(BallTimedTest, PoisonEnrageIsSetAgainAtEachContactAndNeverStacks) {
 }
 
 TEST_F(BallTimedTest, StopAllProcessRemovesWhatTheBallCarriesButItsOwnParts) {
-    Own("Sniper archer sniper", 1.0);
+    Own(kSniperArcherSniper, 1.0);
     engine::LogCapture log;
     Ball& sniper = PlaceBall(1, 2, {0.0f, 0.0f});
     sniper.ResetSkillsInfos();
@@ -610,7 +613,7 @@ TEST_F(BallTimedTest, StopAllProcessRemovesWhatTheBallCarriesButItsOwnParts) {
 }
 
 TEST_F(BallTimedTest, AMiniScatterBallIsBackAtItsKindsSpeedWithinAFifthOfASecond) {
-    main_.ballSpeed[Ball::kMiniScatterType] = 4.0f;
+    main_.ballSpeed[kMiniScatterBall] = 4.0f;
     engine::GameObject& mini =
         GetScene().Instantiate(*main_.ball[0]->SmallScatterBall, engine::Vector3{0.0f, 0.0f, 0.0f});
     mini.SetActive(true);
@@ -629,20 +632,20 @@ TEST_F(BallTimedTest, AGameWithEveryBallEffectPlaysOn) {
     main_.StartRoutine(Main::kBrickFireDamageRoutine, main_.BrickFireDamage());
     main_.NextLevel();
     main_.cash = 1.0e30;
-    for (const auto& [name, value] : std::vector<std::pair<const char*, double>>{
-             {"Basic friend bonus", 2.0},
-             {"Basic unlimited friend bonus", 1.0},
-             {"Splash time bomb", 1.0},
-             {"Splash programmed time bomb", 2.0},
-             {"Sniper archer sniper", 1.0},
-             {"Sniper archer sniper ninja", 1.0},
-             {"Sniper shuriken", 4.0},
-             {"Demo enrage skill", 1.5},
-             {"Demo enrage stack skill", 1.0},
-             {"Poison enrage skill", 1.5},
-             {"Pierce big ball", 2.0},
-             {"Pierce big faster", 3.0},
-             {"Fire walking on embers", 0.5},
+    for (const auto& [name, value] : std::vector<std::pair<std::string_view, double>>{
+             {kBasicFriendBonus, 2.0},
+             {kBasicUnlimitedFriendBonus, 1.0},
+             {kSplashTimeBomb, 1.0},
+             {kSplashProgrammedTimeBomb, 2.0},
+             {kSniperArcherSniper, 1.0},
+             {kSniperArcherSniperNinja, 1.0},
+             {kSniperShuriken, 4.0},
+             {kDemoEnrageSkill, 1.5},
+             {kDemoEnrageStackSkill, 1.0},
+             {kPoisonEnrageSkill, 1.5},
+             {kPierceBigBall, 2.0},
+             {kPierceBigFaster, 3.0},
+             {kFireWalkingOnEmbers, 0.5},
          }) {
         Own(name, value);
     }

@@ -18,6 +18,7 @@
 #include "engine/Vector2.h"
 #include "playfield/Ball.h"
 #include "playfield/SkillEffectsFixture.h"
+#include "progression/SkillNames.h"
 
 namespace game {
 namespace {
@@ -49,7 +50,7 @@ TEST_F(BombTimeAoETest, TheBricksTheAreaStartsOnTakeOneHitEachForTheSplashKind) 
     for (const Case& c : {Case{0.0, false}, Case{1.6, true}}) {
         main_.skillManager->PurchasedSkills = std::make_shared<PurchasedSkills>();
         if (c.expansion > 0.0) {
-            Own("Splash explosion expansion", c.expansion);
+            Own(kSplashExplosionExpansion, c.expansion);
         }
         PlaceBrick(0, {0.0f, 0.0f});
         PlaceBrick(1, {0.0f, 1.5f});
@@ -69,7 +70,7 @@ TEST_F(BombTimeAoETest, TheBricksTheAreaStartsOnTakeOneHitEachForTheSplashKind) 
 // The Splash ball's own bomb: its contact hands the template its references and power and drops the copy
 // at the ball.
 TEST_F(BombTimeAoETest, ASplashBallsTimeBombHitsTheBricksAroundIt) {
-    Own("Splash time bomb", 3.0);
+    Own(kSplashTimeBomb, 3.0);
     engine::GameObject& hit = PlaceBrick(0, {0.0f, 0.0f});
     PlaceBrick(1, {1.8f, 0.0f});
     Ball& splash = PlaceBall(1, static_cast<int>(BallTypes::Splash), {0.0f, -0.8f}, 2.0);

@@ -14,6 +14,7 @@
 #include "engine/Transform.h"
 #include "engine/Vector2.h"
 #include "playfield/SkillEffectsFixture.h"
+#include "progression/SkillNames.h"
 
 namespace game {
 namespace {
@@ -25,7 +26,7 @@ protected:
     void SetUp() override {
         SkillEffectsFixture::SetUp();
         main_.ballPower[9] = 4.0;
-        Own("Fire walking on embers", 0.5);
+        Own(kFireWalkingOnEmbers, 0.5);
     }
 
     // An ember made the way a destroyed brick of kind 0 leaves one.
@@ -36,7 +37,7 @@ protected:
 };
 
 TEST_F(BurningFloorTest, ADestroyedBurningBrickLeavesAnEmberThatHitsItsNeighboursTenSecondsLater) {
-    Own("Fire intense ember", 3.0);
+    Own(kFireIntenseEmber, 3.0);
     PlaceBrick(0, {0.0f, 0.0f}, 0.1);
     main_.brickFireBool[0] = true;
     PlaceBrick(1, {0.0f, 0.7f});   // touching the ember

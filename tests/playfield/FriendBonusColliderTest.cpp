@@ -21,6 +21,7 @@
 #include "playfield/FriendBonusMark.h"
 #include "playfield/PierceBall.h"
 #include "playfield/SkillEffectsFixture.h"
+#include "progression/SkillNames.h"
 #include "ui/IntSelect.h"
 
 namespace game {
@@ -37,7 +38,7 @@ class FriendBonusColliderTest : public testsupport::SkillEffectsFixture {
 protected:
     void SetUp() override {
         SkillEffectsFixture::SetUp();
-        Own("Basic friend bonus", 2.0);
+        Own(kBasicFriendBonus, 2.0);
         main_.FriendBonusTypes = {kSniper, kScatter};
     }
 
@@ -92,7 +93,7 @@ TEST_F(FriendBonusColliderTest, AFriendBallIsMarkedForElevenSecondsAndTheZoneRes
 }
 
 TEST_F(FriendBonusColliderTest, WithUnlimitedFriendBonusTheZoneNeverRests) {
-    Own("Basic unlimited friend bonus");
+    Own(kBasicUnlimitedFriendBonus);
     FriendBonusCollider& zone = Zone();
     EXPECT_TRUE(Arrive(1, kSniper).friendBonusMarked);
     EXPECT_TRUE(Arrive(2, kSniper).friendBonusMarked);
@@ -107,13 +108,13 @@ TEST_F(FriendBonusColliderTest, TheSecondFriendKindNeedsTheExpansionButMiniScatt
     for (const Case& c : {Case{false, false}, Case{true, true}}) {
         SetUp();
         if (c.expansion) {
-            Own("Basic network friends expansion");
+            Own(kBasicNetworkFriendsExpansion);
         }
         Zone();
         Ball& scatter = Arrive(1, kScatter);
         EXPECT_EQ(scatter.friendBonusMarked, c.scatterMarked) << c.expansion;
         Arrive(2, kSniper);  // the zone now rests
-        Ball& mini = Arrive(3, Ball::kMiniScatterType);
+        Ball& mini = Arrive(3, kMiniScatterBall);
         EXPECT_TRUE(mini.friendBonusMarked) << c.expansion;
     }
 }

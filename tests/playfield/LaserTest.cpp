@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "collection/CardNumbers.h"
 #include "collection/Cards.h"
 #include "core/Main.h"
 #include "engine/GameObject.h"
@@ -23,7 +24,6 @@ namespace game {
 namespace {
 
 constexpr float kQuarter = 0.25f;
-constexpr std::size_t kLaserCard = static_cast<std::size_t>(Laser::kLaserCard);
 
 class LaserScene : public testsupport::GameSceneFixture {
 protected:
@@ -52,9 +52,9 @@ protected:
     // Card 26 in a slot at this level, firing every `interval` seconds.
     void LaserCard(float interval, int level = 1) {
         Cards& cards = *GetMain().cards;
-        cards.cardActive[kLaserCard] = true;
-        cards.cardLevel[kLaserCard] = level;
-        for (float& benefit : cards.cardBenefit[kLaserCard]) {
+        cards.cardActive[kCardLaser] = true;
+        cards.cardLevel[kCardLaser] = level;
+        for (float& benefit : cards.cardBenefit[kCardLaser]) {
             benefit = interval;
         }
     }
@@ -141,7 +141,7 @@ TEST_F(LaserScene, ABeamRisesAndHitsTheColumnAboveTheEmitterOnce) {
     EXPECT_DOUBLE_EQ(Hitpoints(0), 1000.0) << "nothing is hit before the beam is at the top";
 
     // Taking the card out does not stop the shot in flight.
-    main.cards->cardActive[kLaserCard] = false;
+    main.cards->cardActive[kCardLaser] = false;
     RunFrames(2, kQuarter);
 
     EXPECT_DOUBLE_EQ(Hitpoints(0), 960.0);

@@ -16,6 +16,7 @@
 #include "engine/Vector2.h"
 #include "playfield/Ball.h"
 #include "playfield/SkillEffectsFixture.h"
+#include "progression/SkillNames.h"
 #include "ui/IntSelect.h"
 
 namespace game {
@@ -55,7 +56,7 @@ TEST_F(PierceBallTest, ABallCrossingThreeBricksHitsEachOnceWithItsParentsPower) 
 }
 
 TEST_F(PierceBallTest, TheBigBallGrowsAtItsFirstContactAfterAResetThenEveryTwentySixAndLastsElevenSeconds) {
-    Own("Pierce big ball", 2.0);
+    Own(kPierceBigBall, 2.0);
     PlaceBrick(0, {5.0f, 5.0f});
     Place({-5.0f, -5.0f});
     PierceBall& pierce = Child();
@@ -83,9 +84,9 @@ TEST_F(PierceBallTest, TheBigBallGrowsAtItsFirstContactAfterAResetThenEveryTwent
 }
 
 TEST_F(PierceBallTest, TheSkillsSetTheCounters) {
-    Own("Pierce big ball", 1.5);
-    Own("Pierce big faster", 3.0);
-    Own("Pierce persistent big ball", 2.0);
+    Own(kPierceBigBall, 1.5);
+    Own(kPierceBigFaster, 3.0);
+    Own(kPiercePersistentBigBall, 2.0);
     PlaceBrick(0, {5.0f, 5.0f});
     Place({-5.0f, -5.0f});
     PierceBall& pierce = Child();
@@ -104,7 +105,7 @@ TEST_F(PierceBallTest, TheSkillsSetTheCounters) {
 // A slot freed while grown comes back small and counts from zero; the removal by DestroyBall then re-arms
 // the full counter (its StopAllProcess on the child), the others leave the reset's zero.
 TEST_F(PierceBallTest, AFreedSlotComesBackSmallWithTheCounterOfItsRemoval) {
-    Own("Pierce big ball", 2.0);
+    Own(kPierceBigBall, 2.0);
     PlaceBrick(0, {5.0f, 5.0f});
     Place({-5.0f, -5.0f});
     PierceBall& pierce = Child();
@@ -128,7 +129,7 @@ TEST_F(PierceBallTest, AFreedSlotComesBackSmallWithTheCounterOfItsRemoval) {
 }
 
 TEST_F(PierceBallTest, AMarkedPierceBallsHitsCarryTheFriendBonusUntilTheMarkEnds) {
-    Own("Basic friend bonus", 3.0);
+    Own(kBasicFriendBonus, 3.0);
     PlaceBrick(0, {5.0f, 5.0f});
     Place({-5.0f, -5.0f});
     PierceBall& pierce = Child();

@@ -28,6 +28,7 @@
 #include "playfield/Stages.h"
 #include "progression/PurchasedSkills.h"
 #include "progression/SkillData.h"
+#include "progression/SkillNames.h"
 #include "progression/SkillsManager.h"
 #include "support/GameSceneFixture.h"
 
@@ -53,7 +54,7 @@ protected:
     }
 
     // Owns the skill at level 0 with this value (its definition replaces any earlier one of that name).
-    void Own(const std::string& name, double value = 1.0) {
+    void Own(std::string_view name, double value = 1.0) {
         auto skill = std::make_shared<game::SkillData>();
         skill->Name = name;
         skill->Others = {value};

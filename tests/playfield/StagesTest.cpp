@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "collection/CardNumbers.h"
 #include "collection/Cards.h"
 #include "collection/Tickets.h"
 #include "collection/TicketsType_Enum.h"
@@ -23,6 +24,7 @@
 #include "engine/TimeSpan.h"
 #include "engine/Transform.h"
 #include "playfield/StageLayouts.h"
+#include "progression/BadgeNumbers.h"
 #include "progression/Prestige.h"
 #include "support/GameSceneFixture.h"
 #include "ui/UIManager.h"
@@ -144,9 +146,9 @@ protected:
     Cards& GetCards() { return *main_->cards; }
 
     void SetBombCard(float benefit) {
-        GetCards().cardActive[Stages::kBombBrickCard] = true;
-        GetCards().cardLevel[Stages::kBombBrickCard] = 1;
-        GetCards().cardBenefit[Stages::kBombBrickCard][1] = benefit;
+        GetCards().cardActive[kCardBombBricks] = true;
+        GetCards().cardLevel[kCardBombBricks] = 1;
+        GetCards().cardBenefit[kCardBombBricks][1] = benefit;
     }
 
     std::set<int> ActiveBricks() const {
@@ -317,7 +319,7 @@ TEST_F(StagesTest, BombCardMakesBombBricksAndNoCashBricks) {
 
 TEST_F(StagesTest, ACardLevelWithoutABenefitCountsAsZero) {
     SetBombCard(100.0f);
-    GetCards().cardLevel[Stages::kBombBrickCard] = 99;  // a damaged save
+    GetCards().cardLevel[kCardBombBricks] = 99;  // a damaged save
     Build(1, 50.0);
     // A benefit of 0 is "at least" a roll of 0 only, so about one brick in a hundred, never the 100 % the
     // card's other levels would give.
@@ -326,13 +328,13 @@ TEST_F(StagesTest, ACardLevelWithoutABenefitCountsAsZero) {
 }
 
 TEST_F(StagesTest, PoisonCardStartsBricksPoisoned) {
-    GetCards().cardActive[Stages::kPoisonBrickCard] = true;
-    GetCards().cardLevel[Stages::kPoisonBrickCard] = 1;
-    GetCards().cardBenefit[Stages::kPoisonBrickCard][1] = 100.0f;
+    GetCards().cardActive[kCardPoisonedBricks] = true;
+    GetCards().cardLevel[kCardPoisonedBricks] = 1;
+    GetCards().cardBenefit[kCardPoisonedBricks][1] = 100.0f;
     Build(6, 50.0);
     EXPECT_EQ(CountFlag(main_->brickPoisonBool) + CountFlag(main_->brickGemBool),
               static_cast<int>(ActiveBricks().size()));
-    GetCards().cardBenefit[Stages::kPoisonBrickCard][1] = 0.0f;  // "greater than" the roll: 0 never
+    GetCards().cardBenefit[kCardPoisonedBricks][1] = 0.0f;  // "greater than" the roll: 0 never
     Build(6, 50.0);
     EXPECT_EQ(CountFlag(main_->brickPoisonBool), 0);
 }
@@ -526,12 +528,12 @@ TEST_F(StagesTest, GoldenLevelsFollowBadgeSixteen) {
         stages_->PickRandomStage();
         EXPECT_FALSE(main_->goldenLevel);  // benefit 0 (badge locked): never
     }
-    GetPrestige().prestigeRewardBenefit[Stages::kGoldenLevelBadge] = 100.0f;
+    GetPrestige().prestigeRewardBenefit[kBadgeGoldenLevelChance] = 100.0f;
     for (int draw = 0; draw < 100; ++draw) {
         stages_->PickRandomStage();
         EXPECT_TRUE(main_->goldenLevel);
     }
-    GetPrestige().prestigeRewardBenefit[Stages::kGoldenLevelBadge] = 30.0f;
+    GetPrestige().prestigeRewardBenefit[kBadgeGoldenLevelChance] = 30.0f;
     int golden = 0;
     for (int draw = 0; draw < 1000; ++draw) {
         stages_->PickRandomStage();

@@ -1,4 +1,5 @@
 #include "progression/PurchasedSkills.h"
+#include "progression/SkillNames.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +9,9 @@
 namespace game {
 namespace {
 
-std::shared_ptr<SkillData> ThreeLevelSkill(std::string name) {
+std::shared_ptr<SkillData> ThreeLevelSkill(std::string_view name) {
     auto skill = std::make_shared<SkillData>();
-    skill->Name = std::move(name);
+    skill->Name = name;
     skill->CostInPoints = {5, 10, 20};
     skill->Others = {1.0, 2.0, 3.0};
     return skill;
@@ -18,17 +19,16 @@ std::shared_ptr<SkillData> ThreeLevelSkill(std::string name) {
 
 TEST(PurchasedSkillsTest, PurchasesRaiseTheLevelAndTheLastLevelIsTheMaximum) {
     PurchasedSkills purchased;
-    const auto skill = ThreeLevelSkill("Splash time bomb");
-    EXPECT_FALSE(purchased.IsMaxLevelReached("Splash time bomb"));
-    EXPECT_EQ(purchased.GetSkillLevel("Splash time bomb"), -1);
+    const auto skill = ThreeLevelSkill(kSplashTimeBomb);
+    EXPECT_FALSE(purchased.IsMaxLevelReached(kSplashTimeBomb));
+    EXPECT_EQ(purchased.GetSkillLevel(kSplashTimeBomb), -1);
 
     purchased.AddNewSkill(skill);
-    EXPECT_EQ(purchased.GetSkillByName("Splash time bomb"), skill);
+    EXPECT_EQ(purchased.GetSkillByName(kSplashTimeBomb), skill);
     const bool maxAfterPurchase[] = {false, false, true, true};  // levels 0, 1, 2 and one past the lists
     for (int level = 0; level < 4; ++level) {
-        EXPECT_EQ(purchased.GetSkillLevel("Splash time bomb"), level);
-        EXPECT_EQ(purchased.IsMaxLevelReached("Splash time bomb"), maxAfterPurchase[level])
-            << "level " << level;
+        EXPECT_EQ(purchased.GetSkillLevel(kSplashTimeBomb), level);
+        EXPECT_EQ(purchased.IsMaxLevelReached(kSplashTimeBomb), maxAfterPurchase[level]) << "level " << level;
         purchased.UpdatePurchaseSkill(*skill);
     }
     EXPECT_EQ(purchased.List.size(), purchased.LevelsList.size());
@@ -42,7 +42,7 @@ TEST(PurchasedSkillsTest, PurchasesRaiseTheLevelAndTheLastLevelIsTheMaximum) {
 
 TEST(PurchasedSkillsTest, EmptyEntriesAreSkippedByEveryOperation) {
     PurchasedSkills purchased;
-    purchased.List = {nullptr, ThreeLevelSkill("Pierce big ball")};
+    purchased.List = {nullptr, ThreeLevelSkill(kPierceBigBall)};
     purchased.LevelsList = {4, 0};
     SkillData retired;
     retired.Name = "Retired";
@@ -52,7 +52,7 @@ TEST(PurchasedSkillsTest, EmptyEntriesAreSkippedByEveryOperation) {
     EXPECT_EQ(purchased.GetSkillByName("Retired"), nullptr);
     EXPECT_EQ(purchased.GetSkillLevel("Retired"), -1);
     EXPECT_FALSE(purchased.IsMaxLevelReached("Retired"));
-    EXPECT_EQ(purchased.GetSkillLevel("Pierce big ball"), 1);
+    EXPECT_EQ(purchased.GetSkillLevel(kPierceBigBall), 1);
     // Names compare exactly.
     EXPECT_EQ(purchased.GetSkillLevel("pierce big ball"), -1);
 }

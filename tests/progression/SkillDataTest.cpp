@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "progression/SkillNames.h"
 #include "progression/SkillsManager.h"
 #include "support/GameSceneFixture.h"
 
@@ -40,7 +41,7 @@ TEST_F(SkillDataTitleTest, TheTitleCarriesTheOwnedLevelCountedFromOne) {
     RunFrames(1);
     SkillsManager& manager = *SkillsManager::Instance();
     manager.Load(nullptr);
-    const std::shared_ptr<SkillData> skill = manager.GetSkillByName("Basic speed skill 1");
+    const std::shared_ptr<SkillData> skill = manager.GetSkillByName(kBasicSpeedSkill1);
     ASSERT_NE(skill, nullptr);
     EXPECT_EQ(skill->FormatedTitle(), "Basic Speed");
     manager.PurchasedSkills->AddNewSkill(skill);

@@ -10,14 +10,15 @@
 
 #include "core/Main.h"
 #include "engine/LogCapture.h"
+#include "progression/SkillNames.h"
 #include "support/GameSceneFixture.h"
 
 namespace game {
 namespace {
 
-std::shared_ptr<SkillData> Skill(std::string name, BallTypes type) {
+std::shared_ptr<SkillData> Skill(std::string_view name, BallTypes type) {
     auto skill = std::make_shared<SkillData>();
-    skill->Name = std::move(name);
+    skill->Name = name;
     skill->Type = type;
     return skill;
 }
@@ -26,38 +27,38 @@ std::shared_ptr<SkillData> Skill(std::string name, BallTypes type) {
 class SkillsManagerTest : public ::testing::Test {
 protected:
     SkillsManagerTest() {
-        auto splashSize = Skill("Splash size skill 1", BallTypes::Splash);
+        auto splashSize = Skill(kSplashSizeSkill1, BallTypes::Splash);
         splashSize->SplashSizeMultiplier = {1.2};
-        auto splashBomb = Skill("Splash time bomb", BallTypes::Splash);
+        auto splashBomb = Skill(kSplashTimeBomb, BallTypes::Splash);
         splashBomb->SplashSizeMultiplier = {1.5, 1.6};
-        auto splashShield = Skill("Splash damage skill 1", BallTypes::Splash);
+        auto splashShield = Skill(kSplashDamageSkill1, BallTypes::Splash);
         splashShield->BrickType = BrickType::Shield;
         splashShield->DamageMultiplier = {2.0};
-        auto speed = Skill("Poison speed skill", BallTypes::Poison);
+        auto speed = Skill(kPoisonSpeedSkill, BallTypes::Poison);
         speed->SpeedMultiplier = {1.1, 1.25};
-        auto split = Skill("Scatter split skill 1", BallTypes::Scatter);
+        auto split = Skill(kScatterSplitSkill1, BallTypes::Scatter);
         split->BallCountOnSplit = {1, 4};
-        auto chainA = Skill("Lightning chain size", BallTypes::Lightning);
+        auto chainA = Skill(kLightningChainSize, BallTypes::Lightning);
         chainA->LightningChainSize = {1};
-        auto chainB = Skill("Lightning speed", BallTypes::Lightning);
+        auto chainB = Skill(kLightningSpeed, BallTypes::Lightning);
         chainB->LightningChainSize = {1, 2};
-        auto fireChain = Skill("Fire spread skill", BallTypes::Fire);
+        auto fireChain = Skill(kFireSpreadSkill, BallTypes::Fire);
         fireChain->LightningChainSize = {1};
         fireChain->Delay = {2, 3};
-        auto decay = Skill("Poison decay skill", BallTypes::Poison);
+        auto decay = Skill(kPoisonDecaySkill, BallTypes::Poison);
         decay->PoisonDecay = {0.5, 0.5, 0.5, 0.5, 0.5, 0.5};
-        auto sniperCash = Skill("Sniper cash skill", BallTypes::Sniper);
+        auto sniperCash = Skill(kSniperCashSkill, BallTypes::Sniper);
         sniperCash->CashMultiplier = {1.5, 2.5};
-        auto demoRage = Skill("Demo enrage skill", BallTypes::Demo);
+        auto demoRage = Skill(kDemoEnrageSkill, BallTypes::Demo);
         demoRage->EnrageMultiplier = {1.5, 1.75};
-        auto demoStack = Skill("Demo enrage stack skill", BallTypes::Demo);
+        auto demoStack = Skill(kDemoEnrageStackSkill, BallTypes::Demo);
         demoStack->EnrageStack = {2, 3};
         tree = {splashSize, splashBomb, splashShield, speed,      split,    chainA,
                 chainB,     fireChain,  decay,        sniperCash, demoRage, demoStack};
         manager.SkillsList = tree;
     }
 
-    void Buy(const std::string& name, int level) {
+    void Buy(std::string_view name, int level) {
         for (const auto& skill : tree) {
             if (skill->Name == name) {
                 manager.PurchasedSkills->List.push_back(skill);
@@ -81,22 +82,22 @@ TEST_F(SkillsManagerTest, NothingPurchasedGivesEveryNeutralValue) {
     EXPECT_FLOAT_EQ(manager.GetDelay(BallTypes::Any), 0.0f);
     EXPECT_DOUBLE_EQ(manager.GetBallPoisonDecay(), 0.0);
     EXPECT_DOUBLE_EQ(manager.GetBallCashMultiplier(BallTypes::Sniper), 1.0);
-    EXPECT_EQ(manager.GetSkillLevel("Splash time bomb"), -1);
-    EXPECT_DOUBLE_EQ(manager.GetSkillValue("Splash time bomb", 0), 0.0);
+    EXPECT_EQ(manager.GetSkillLevel(kSplashTimeBomb), -1);
+    EXPECT_DOUBLE_EQ(manager.GetSkillValue(kSplashTimeBomb, 0), 0.0);
     EXPECT_FALSE(manager.FirstSkillAlreadyPurchased());
 }
 
 TEST_F(SkillsManagerTest, AggregatesByKind) {
-    Buy("Splash size skill 1", 0);
-    Buy("Splash time bomb", 0);
-    Buy("Splash damage skill 1", 0);
-    Buy("Poison speed skill", 7);  // past the end: reads the last entry
-    Buy("Scatter split skill 1", 1);
-    Buy("Lightning chain size", 0);
-    Buy("Lightning speed", 1);
-    Buy("Fire spread skill", 1);
-    Buy("Demo enrage skill", 1);
-    Buy("Demo enrage stack skill", -2);  // below 0: reads the first entry
+    Buy(kSplashSizeSkill1, 0);
+    Buy(kSplashTimeBomb, 0);
+    Buy(kSplashDamageSkill1, 0);
+    Buy(kPoisonSpeedSkill, 7);  // past the end: reads the last entry
+    Buy(kScatterSplitSkill1, 1);
+    Buy(kLightningChainSize, 0);
+    Buy(kLightningSpeed, 1);
+    Buy(kFireSpreadSkill, 1);
+    Buy(kDemoEnrageSkill, 1);
+    Buy(kDemoEnrageStackSkill, -2);  // below 0: reads the first entry
 
     struct Case {
         const char* what;
@@ -126,28 +127,28 @@ TEST_F(SkillsManagerTest, AggregatesByKind) {
 }
 
 TEST_F(SkillsManagerTest, ScatterCountNeverFallsBelowTwo) {
-    Buy("Scatter split skill 1", 0);
+    Buy(kScatterSplitSkill1, 0);
     EXPECT_EQ(manager.GetScatterBallCount(), 2);
 }
 
 TEST_F(SkillsManagerTest, LookupsByNameAndLevelsPastTheLists) {
-    Buy("Sniper cash skill", 1);
-    Buy("Poison decay skill", 0);
-    EXPECT_TRUE(manager.SkillIsPurchased("Sniper cash skill"));
+    Buy(kSniperCashSkill, 1);
+    Buy(kPoisonDecaySkill, 0);
+    EXPECT_TRUE(manager.SkillIsPurchased(kSniperCashSkill));
     EXPECT_FALSE(manager.SkillIsPurchased("sniper cash skill"));
-    EXPECT_EQ(manager.GetSkillLevel("Sniper cash skill"), 1);
-    EXPECT_DOUBLE_EQ(manager.GetSkillValue("Sniper cash skill", 1), 2.5);
-    EXPECT_DOUBLE_EQ(manager.GetSkillValue("Sniper cash skill", 2), 0.0);
+    EXPECT_EQ(manager.GetSkillLevel(kSniperCashSkill), 1);
+    EXPECT_DOUBLE_EQ(manager.GetSkillValue(kSniperCashSkill, 1), 2.5);
+    EXPECT_DOUBLE_EQ(manager.GetSkillValue(kSniperCashSkill, 2), 0.0);
     EXPECT_DOUBLE_EQ(manager.GetBallCashMultiplier(BallTypes::Sniper), 2.5);
     EXPECT_DOUBLE_EQ(manager.GetBallCashMultiplier(BallTypes::Splash), 1.0);
 
     // A level the cash list does not reach leaves the cash as it is.
-    manager.SetSkillLevel("Sniper cash skill", 5);
+    manager.SetSkillLevel(kSniperCashSkill, 5);
     EXPECT_DOUBLE_EQ(manager.GetBallCashMultiplier(BallTypes::Sniper), 1.0);
 
     const std::pair<int, double> decay[] = {{0, 2.0}, {1, 4.0}, {2, 6.0}, {3, 8.0}, {4, 10.0}, {5, 0.0}};
     for (const auto& [level, expected] : decay) {
-        manager.SetSkillLevel("Poison decay skill", level);
+        manager.SetSkillLevel(kPoisonDecaySkill, level);
         EXPECT_DOUBLE_EQ(manager.GetBallPoisonDecay(), expected) << "level " << level;
     }
 
@@ -155,8 +156,8 @@ TEST_F(SkillsManagerTest, LookupsByNameAndLevelsPastTheLists) {
     EXPECT_EQ(manager.GetSkillLevel("Unknown skill"), -1);
 
     // Owned, but the tree no longer defines it: no decay.
-    manager.SetSkillLevel("Poison decay skill", 0);
-    std::erase_if(manager.SkillsList, [](const auto& skill) { return skill->Name == "Poison decay skill"; });
+    manager.SetSkillLevel(kPoisonDecaySkill, 0);
+    std::erase_if(manager.SkillsList, [](const auto& skill) { return skill->Name == kPoisonDecaySkill; });
     EXPECT_DOUBLE_EQ(manager.GetBallPoisonDecay(), 0.0);
 }
 
@@ -168,7 +169,8 @@ protected:
     SkillsManager& Manager() { return *SkillsManager::Instance(); }
 
     // A saved record as the loader hands it over: entries that carry only their names (and stale values).
-    static std::shared_ptr<PurchasedSkills> Saved(const std::vector<std::pair<std::string, int>>& levels) {
+    static std::shared_ptr<PurchasedSkills> Saved(
+        const std::vector<std::pair<std::string_view, int>>& levels) {
         auto saved = std::make_shared<PurchasedSkills>();
         for (const auto& [name, level] : levels) {
             auto entry = std::make_shared<SkillData>();
@@ -183,16 +185,16 @@ protected:
 };
 
 TEST_F(SkillsManagerRealTreeTest, LoadRebindsToTheShippedTreeAndEveryOperationSkipsNamesItLacks) {
-    auto saved = Saved({{"Splash size skill 1", 2},
+    auto saved = Saved({{kSplashSizeSkill1, 2},
                         {"Retired skill", 1},
-                        {"Poison decay skill", 3},
-                        {"Lightning chain size", 1},
-                        {"Sniper cash skill", 0}});
+                        {kPoisonDecaySkill, 3},
+                        {kLightningChainSize, 1},
+                        {kSniperCashSkill, 0}});
     Manager().Load(saved);
 
     EXPECT_EQ(Manager().SkillsList.size(), 54u);
     EXPECT_EQ(Manager().PurchasedSkills, saved);
-    EXPECT_EQ(saved->List[0], Manager().GetSkillByName("Splash size skill 1"));
+    EXPECT_EQ(saved->List[0], Manager().GetSkillByName(kSplashSizeSkill1));
     EXPECT_EQ(saved->List[1], nullptr);
     EXPECT_EQ(saved->LevelsList[1], 1);
 
@@ -202,7 +204,7 @@ TEST_F(SkillsManagerRealTreeTest, LoadRebindsToTheShippedTreeAndEveryOperationSk
     EXPECT_EQ(Manager().GetLightningChainSize(BallTypes::Lightning), 5);
     EXPECT_EQ(Manager().GetLightningChainSize(BallTypes::Any), 5);
     EXPECT_DOUBLE_EQ(Manager().GetBallCashMultiplier(BallTypes::Sniper), 1.5);
-    EXPECT_DOUBLE_EQ(Manager().GetSkillValue("Splash size skill 1", 2), 1.3);
+    EXPECT_DOUBLE_EQ(Manager().GetSkillValue(kSplashSizeSkill1, 2), 1.3);
 
     // The retired entry is invisible to every operation and keeps its level.
     EXPECT_FALSE(Manager().SkillIsPurchased("Retired skill"));
@@ -233,13 +235,13 @@ TEST_F(SkillsManagerRealTreeTest, LoadRebindsToTheShippedTreeAndEveryOperationSk
 TEST_F(SkillsManagerRealTreeTest, LoadRepairsNegativeLevelsAndANegativeZeroBalance) {
     GetMain().SkillPointsDouble = -0.0;
     engine::LogCapture log;
-    auto saved = Saved({{"Basic speed skill 1", -3}});
+    auto saved = Saved({{kBasicSpeedSkill1, -3}});
     saved->LevelsList.push_back(2);  // one level too many: dropped
     Manager().Load(saved);
 
     EXPECT_FALSE(std::signbit(GetMain().SkillPointsDouble));
     EXPECT_EQ(saved->LevelsList, std::vector<int>{0});
-    EXPECT_EQ(Manager().GetSkillLevel("Basic speed skill 1"), 0);
+    EXPECT_EQ(Manager().GetSkillLevel(kBasicSpeedSkill1), 0);
     EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning,
                                   "Saved skill \"Basic speed skill 1\" had the level -3"),
               1);
@@ -248,17 +250,16 @@ TEST_F(SkillsManagerRealTreeTest, LoadRepairsNegativeLevelsAndANegativeZeroBalan
 TEST_F(SkillsManagerRealTreeTest, PrerequisitesMaximumLevelsAndLevelsPastTheLists) {
     Manager().Load(nullptr);
     PurchasedSkills& purchased = *Manager().PurchasedSkills;
-    EXPECT_TRUE(Manager().IsSkillAvailable("Basic speed skill 1"));  // a root
-    EXPECT_FALSE(
-        Manager().IsSkillAvailable("Basic friend bonus"));  // needs "Basic damage skill 1" at level 2
+    EXPECT_TRUE(Manager().IsSkillAvailable(kBasicSpeedSkill1));   // a root
+    EXPECT_FALSE(Manager().IsSkillAvailable(kBasicFriendBonus));  // needs "Basic damage skill 1" at level 2
     EXPECT_FALSE(Manager().IsSkillAvailable("No such skill"));
 
-    purchased.AddNewSkill(Manager().GetSkillByName("Basic speed skill 1"));
-    purchased.AddNewSkill(Manager().GetSkillByName("Basic damage skill 1"));
-    purchased.UpdatePurchaseSkill(*Manager().GetSkillByName("Basic damage skill 1"));
-    EXPECT_FALSE(Manager().IsSkillAvailable("Basic friend bonus"));
-    purchased.UpdatePurchaseSkill(*Manager().GetSkillByName("Basic damage skill 1"));
-    EXPECT_TRUE(Manager().IsSkillAvailable("Basic friend bonus"));
+    purchased.AddNewSkill(Manager().GetSkillByName(kBasicSpeedSkill1));
+    purchased.AddNewSkill(Manager().GetSkillByName(kBasicDamageSkill1));
+    purchased.UpdatePurchaseSkill(*Manager().GetSkillByName(kBasicDamageSkill1));
+    EXPECT_FALSE(Manager().IsSkillAvailable(kBasicFriendBonus));
+    purchased.UpdatePurchaseSkill(*Manager().GetSkillByName(kBasicDamageSkill1));
+    EXPECT_TRUE(Manager().IsSkillAvailable(kBasicFriendBonus));
 
     // "Basic speed skill 1" has five levels, 1.05 to 1.25.
     const struct {
@@ -268,15 +269,15 @@ TEST_F(SkillsManagerRealTreeTest, PrerequisitesMaximumLevelsAndLevelsPastTheList
         double speed;
     } cases[] = {{3, false, 1.2, 1.2}, {4, true, 1.25, 1.25}, {7, true, 0.0, 1.25}};
     for (const auto& c : cases) {
-        Manager().SetSkillLevel("Basic speed skill 1", c.level);
-        EXPECT_EQ(Manager().IsMaxLevelReached("Basic speed skill 1"), c.max) << "level " << c.level;
-        EXPECT_DOUBLE_EQ(Manager().GetSkillValue("Basic speed skill 1", c.level), c.valueAtLevel)
+        Manager().SetSkillLevel(kBasicSpeedSkill1, c.level);
+        EXPECT_EQ(Manager().IsMaxLevelReached(kBasicSpeedSkill1), c.max) << "level " << c.level;
+        EXPECT_DOUBLE_EQ(Manager().GetSkillValue(kBasicSpeedSkill1, c.level), c.valueAtLevel)
             << "level " << c.level;
         EXPECT_DOUBLE_EQ(Manager().GetBallSpeedMultiplier(BallTypes::Basic), c.speed) << "level " << c.level;
     }
     EXPECT_DOUBLE_EQ(Manager().GetBallDamageMultiplier(BallTypes::Basic, BrickType::All), 1.6);
     EXPECT_DOUBLE_EQ(Manager().GetBallDamageMultiplier(BallTypes::Basic, BrickType::Shield), 1.0);
-    EXPECT_EQ(Manager().GetSkillSprite("Basic speed skill 1"), "ball/0/0");
+    EXPECT_EQ(Manager().GetSkillSprite(kBasicSpeedSkill1), "ball/0/0");
 }
 
 }  // namespace

@@ -5,79 +5,18 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Localization.h"
 #include "engine/LogCapture.h"
 #include "progression/Configs.h"
+#include "progression/SkillNames.h"
 
 namespace game {
 namespace {
 
-struct NamedSkill {
-    const char* name;
-    BallTypes kind;
-};
-
-// Every name the game asks for, root of each kind first.
-const NamedSkill kSkillNames[] = {
-    {"Basic speed skill 1", BallTypes::Basic},
-    {"Basic damage skill 1", BallTypes::Basic},
-    {"Basic splash damage 1", BallTypes::Basic},
-    {"Basic friend bonus", BallTypes::Basic},
-    {"Basic unlimited friend bonus", BallTypes::Basic},
-    {"Basic network friends expansion", BallTypes::Basic},
-    {"Splash damage skill 1", BallTypes::Splash},
-    {"Splash size skill 1", BallTypes::Splash},
-    {"Splash time bomb", BallTypes::Splash},
-    {"Splash explosion expansion", BallTypes::Splash},
-    {"Splash programmed time bomb", BallTypes::Splash},
-    {"Sniper shield skill", BallTypes::Sniper},
-    {"Sniper cash skill", BallTypes::Sniper},
-    {"Sniper archer sniper", BallTypes::Sniper},
-    {"Sniper archer sniper ninja", BallTypes::Sniper},
-    {"Sniper shuriken", BallTypes::Sniper},
-    {"Poison speed skill", BallTypes::Poison},
-    {"Poison decay skill", BallTypes::Poison},
-    {"Poison enrage skill", BallTypes::Poison},
-    {"Poison poison spread", BallTypes::Poison},
-    {"Demo enrage skill", BallTypes::Demo},
-    {"Demo speed skill 1", BallTypes::Demo},
-    {"Demo enrage stack skill", BallTypes::Demo},
-    {"Demo enrage fight", BallTypes::Demo},
-    {"Demo cumulative strength", BallTypes::Demo},
-    {"Scatter damage skill 1", BallTypes::Scatter},
-    {"Scatter split skill 1", BallTypes::Scatter},
-    {"Scatter fly children", BallTypes::Scatter},
-    {"Scatter smaller stronger litters", BallTypes::Scatter},
-    {"Cash damage skill 1", BallTypes::Cash},
-    {"Cash generation skill 1", BallTypes::Cash},
-    {"Cash degeneration skill", BallTypes::Cash},
-    {"Cash burying treasures", BallTypes::Cash},
-    {"Cash burying many treasures", BallTypes::Cash},
-    {"Pierce damage skill", BallTypes::Pierce},
-    {"Pierce detonate bomb squad", BallTypes::Pierce},
-    {"Pierce big ball", BallTypes::Pierce},
-    {"Pierce persistent big ball", BallTypes::Pierce},
-    {"Pierce big faster", BallTypes::Pierce},
-    {"Sword damage skill", BallTypes::Sword},
-    {"Sword speed", BallTypes::Sword},
-    {"Sword splash damage", BallTypes::Sword},
-    {"Fire damage skill", BallTypes::Fire},
-    {"Fire spread skill", BallTypes::Fire},
-    {"Fire walking on embers", BallTypes::Fire},
-    {"Fire lasting fire", BallTypes::Fire},
-    {"Fire intense ember", BallTypes::Fire},
-    {"Lightning damage skill", BallTypes::Lightning},
-    {"Lightning speed", BallTypes::Lightning},
-    {"Lightning chain size", BallTypes::Lightning},
-    {"Proportional speed skill 1", BallTypes::Proportional},
-    {"Proportional damage skill 1", BallTypes::Proportional},
-    {"Proportional blue bricks damage", BallTypes::Proportional},
-    {"Proportional instant destruction", BallTypes::Proportional},
-};
-
-const SkillData* Find(const SkillsTreeConfig& config, const std::string& name) {
+const SkillData* Find(const SkillsTreeConfig& config, std::string_view name) {
     for (const auto& skill : config.SkillsList) {
         if (skill->Name == name) {
             return skill.get();
@@ -157,44 +96,44 @@ TEST(SkillsTreeConfigTest, TheShippedTreeHoldsEveryNameOnceAndEveryEntryIsValid)
 TEST(SkillsTreeConfigTest, EachSkillsValuesFitWhatTheGameDoesWithThem) {
     const SkillsTreeConfig& config = Configs::GetSkillsTreeConfig();
     struct Bound {
-        const char* name;
+        std::string_view name;
         double above;   // every level's value is greater
         double atMost;  // and at most this
         const char* reason;
     };
     const Bound bounds[] = {
-        {"Basic friend bonus", 1.0, 10.0, "a damage factor for marked balls"},
-        {"Splash time bomb", 0.0, 10.0, "the bomb's share of the ball's power"},
-        {"Splash explosion expansion", 1.0, 3.0, "a larger bomb area"},
-        {"Splash programmed time bomb", 0.0, 9.0, "fewer hits between bombs than the default 10"},
-        {"Sniper shield skill", 1.0, 10.0, "more damage on shields"},
-        {"Sniper cash skill", 1.0, 10.0, "more cash"},
-        {"Sniper archer sniper ninja", 0.0, 9.0, "shorter than the default 10 s"},
-        {"Sniper shuriken", 1.0, 4.0, "2 to 4 arrows"},
-        {"Poison poison spread", 0.0, 60.0, "seconds between spreads"},
-        {"Demo enrage skill", 1.0, 5.0, "an enrage factor"},
-        {"Poison enrage skill", 1.0, 5.0, "an enrage factor"},
-        {"Demo enrage fight", 1.0, 5.0, "a damage factor while enraged"},
-        {"Demo cumulative strength", 1.0, 2.0, "a factor per stack"},
-        {"Scatter split skill 1", 2.0, 10.0, "more than the default 2 mini balls"},
-        {"Scatter fly children", 0.4, 1.0, "more than the default 40 % share"},
-        {"Cash generation skill 1", 1.0, 10.0, "more cash"},
-        {"Cash degeneration skill", 0.0, 0.5, "a share of the hit points"},
-        {"Cash burying treasures", 0.0, 10.0, "a treasure's payout factor"},
-        {"Cash burying many treasures", 0.0, 9.0, "fewer hits than the default 10"},
-        {"Pierce big ball", 1.0, 3.0, "a larger ball"},
-        {"Pierce persistent big ball", 10.0, 60.0, "longer than the default 10 s"},
-        {"Pierce big faster", 0.0, 24.0, "fewer contacts than the default 25"},
-        {"Sword splash damage", 1.0, 3.0, "a reach above 1, else it strips no shields"},
-        {"Basic splash damage 1", 1.0, 3.0, "a splash size above 1, else Basic balls do not splash"},
-        {"Fire spread skill", 0.0, 30.0, "seconds between spreads"},
-        {"Fire walking on embers", 0.0, 1.0, "the embers' share of the ball's power"},
-        {"Fire lasting fire", 1.0, 3.0, "larger embers"},
-        {"Fire intense ember", 1.0, 5.0, "an ember damage factor"},
-        {"Lightning chain size", 0.0, 10.0, "extra links"},
-        {"Proportional blue bricks damage", 1.0, 10.0, "a damage factor"},
-        {"Proportional instant destruction", 0.0, 100.0, "a chance out of 100"},
-        {"Demo enrage stack skill", 1.0, 3.0, "stacks"},
+        {kBasicFriendBonus, 1.0, 10.0, "a damage factor for marked balls"},
+        {kSplashTimeBomb, 0.0, 10.0, "the bomb's share of the ball's power"},
+        {kSplashExplosionExpansion, 1.0, 3.0, "a larger bomb area"},
+        {kSplashProgrammedTimeBomb, 0.0, 9.0, "fewer hits between bombs than the default 10"},
+        {kSniperShieldSkill, 1.0, 10.0, "more damage on shields"},
+        {kSniperCashSkill, 1.0, 10.0, "more cash"},
+        {kSniperArcherSniperNinja, 0.0, 9.0, "shorter than the default 10 s"},
+        {kSniperShuriken, 1.0, 4.0, "2 to 4 arrows"},
+        {kPoisonPoisonSpread, 0.0, 60.0, "seconds between spreads"},
+        {kDemoEnrageSkill, 1.0, 5.0, "an enrage factor"},
+        {kPoisonEnrageSkill, 1.0, 5.0, "an enrage factor"},
+        {kDemoEnrageFight, 1.0, 5.0, "a damage factor while enraged"},
+        {kDemoCumulativeStrength, 1.0, 2.0, "a factor per stack"},
+        {kScatterSplitSkill1, 2.0, 10.0, "more than the default 2 mini balls"},
+        {kScatterFlyChildren, 0.4, 1.0, "more than the default 40 % share"},
+        {kCashGenerationSkill1, 1.0, 10.0, "more cash"},
+        {kCashDegenerationSkill, 0.0, 0.5, "a share of the hit points"},
+        {kCashBuryingTreasures, 0.0, 10.0, "a treasure's payout factor"},
+        {kCashBuryingManyTreasures, 0.0, 9.0, "fewer hits than the default 10"},
+        {kPierceBigBall, 1.0, 3.0, "a larger ball"},
+        {kPiercePersistentBigBall, 10.0, 60.0, "longer than the default 10 s"},
+        {kPierceBigFaster, 0.0, 24.0, "fewer contacts than the default 25"},
+        {kSwordSplashDamage, 1.0, 3.0, "a reach above 1, else it strips no shields"},
+        {kBasicSplashDamage1, 1.0, 3.0, "a splash size above 1, else Basic balls do not splash"},
+        {kFireSpreadSkill, 0.0, 30.0, "seconds between spreads"},
+        {kFireWalkingOnEmbers, 0.0, 1.0, "the embers' share of the ball's power"},
+        {kFireLastingFire, 1.0, 3.0, "larger embers"},
+        {kFireIntenseEmber, 1.0, 5.0, "an ember damage factor"},
+        {kLightningChainSize, 0.0, 10.0, "extra links"},
+        {kProportionalBlueBricksDamage, 1.0, 10.0, "a damage factor"},
+        {kProportionalInstantDestruction, 0.0, 100.0, "a chance out of 100"},
+        {kDemoEnrageStackSkill, 1.0, 3.0, "stacks"},
     };
     for (const Bound& bound : bounds) {
         const SkillData* skill = Find(config, bound.name);
@@ -207,16 +146,15 @@ TEST(SkillsTreeConfigTest, EachSkillsValuesFitWhatTheGameDoesWithThem) {
     }
 
     // Values read through the aggregates and fixed rules.
-    const SkillData& decay = *Find(config, "Poison decay skill");
+    const SkillData& decay = *Find(config, kPoisonDecaySkill);
     EXPECT_EQ(decay.GetMaxLevel(), 5) << "the decay table covers the levels 0 to 4";
-    EXPECT_EQ(Find(config, "Demo enrage stack skill")->GetMaxLevel(), 1)
-        << "its level is set back to 0 at start";
-    const SkillData& shield = *Find(config, "Sniper shield skill");
+    EXPECT_EQ(Find(config, kDemoEnrageStackSkill)->GetMaxLevel(), 1) << "its level is set back to 0 at start";
+    const SkillData& shield = *Find(config, kSniperShieldSkill);
     EXPECT_EQ(shield.BrickType, BrickType::Shield);
     EXPECT_TRUE(shield.DamageMultiplier.empty()) << "the hit applies its value itself";
-    EXPECT_FALSE(Find(config, "Sniper cash skill")->CashMultiplier.empty());
-    EXPECT_FALSE(Find(config, "Lightning chain size")->LightningChainSize.empty());
-    EXPECT_FALSE(Find(config, "Fire spread skill")->Delay.empty()) << "a Fire delay of 0 never spreads";
+    EXPECT_FALSE(Find(config, kSniperCashSkill)->CashMultiplier.empty());
+    EXPECT_FALSE(Find(config, kLightningChainSize)->LightningChainSize.empty());
+    EXPECT_FALSE(Find(config, kFireSpreadSkill)->Delay.empty()) << "a Fire delay of 0 never spreads";
     for (const auto& skill : config.SkillsList) {
         // Percent descriptions are shown times 100, so only shares below 1 may use them.
         if (skill->Description.find('%') != std::string::npos) {

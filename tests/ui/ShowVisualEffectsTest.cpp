@@ -8,6 +8,7 @@
 #include "core/BallTypes.h"
 #include "engine/GameObject.h"
 #include "progression/SkillData.h"
+#include "progression/SkillNames.h"
 #include "progression/SkillsManager.h"
 #include "support/GameSceneFixture.h"
 
@@ -27,7 +28,7 @@ protected:
 
     SkillsManager& Skills() { return *effects->skillsManager; }
     // Defines the skill in the tree and buys it.
-    void Own(const char* skillName) {
+    void Own(std::string_view skillName) {
         auto skill = std::make_shared<SkillData>();
         skill->Name = skillName;
         Skills().SkillsList.push_back(skill);
@@ -65,7 +66,7 @@ TEST_F(ShowVisualEffectsTest, TheLightningToggleShowsOnceTheLightningBallWasUnlo
 }
 
 TEST_F(ShowVisualEffectsTest, EitherEnrageSkillShowsTheEnrageToggle) {
-    for (const char* skillName : {"Poison enrage skill", "Demo enrage skill"}) {
+    for (const std::string_view skillName : {kPoisonEnrageSkill, kDemoEnrageSkill}) {
         Skills().PurchasedSkills->List.clear();
         Skills().PurchasedSkills->LevelsList.clear();
         Own(skillName);

@@ -53,9 +53,12 @@ private:
             return;
         }
         T replacement{0};
-        if (name == "cash") {
-            // The balance takes the game's own values: its start after a not-a-number balance, or its cap.
-            replacement = std::isnan(value) ? Main::kCashAfterNaN : value > 0 ? Main::kCashCap : 0.0;
+        if constexpr (std::is_same_v<T, double>) {
+            if (name == "cash") {
+                // The balance takes the game's own values: its start after a not-a-number balance, or its
+                // cap.
+                replacement = std::isnan(value) ? Main::kCashAfterNaN : value > 0 ? Main::kCashCap : 0.0;
+            }
         }
         engine::Log::Warning("The save holds " + name + " = " +
                              engine::NumberFormat::ToString(static_cast<double>(value)) +

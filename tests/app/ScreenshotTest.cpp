@@ -118,9 +118,9 @@ TEST_F(ScreenshotTest, TheOpenBallUpgradePanelIsDrawnOverThePlayfield) {
     auto expectPanel = [&](int x, int y) {
         SCOPED_TRACE(testing::Message() << "pixel " << x << "," << y);
         const std::uint8_t* pixel = image->Pixel(x, y);
-        EXPECT_NEAR(pixel[0], std::lround(panel.r * 255.0f), 2);
-        EXPECT_NEAR(pixel[1], std::lround(panel.g * 255.0f), 2);
-        EXPECT_NEAR(pixel[2], std::lround(panel.b * 255.0f), 2);
+        EXPECT_NEAR(pixel[0], std::round(panel.r * 255.0f), 2);
+        EXPECT_NEAR(pixel[1], std::round(panel.g * 255.0f), 2);
+        EXPECT_NEAR(pixel[2], std::round(panel.b * 255.0f), 2);
     };
     expectPanel(3, 300);
     expectPanel(3, 900);

@@ -184,7 +184,7 @@ TEST_F(SdlRendererTest, TextCacheStaysWithinItsCapacity) {
     ASSERT_NE(renderer, nullptr);
     DrawList list;
     for (int i = 0; i < 10; ++i) {
-        AddLabel(list, "Label " + std::to_string(i), {0, 10.0f * i, 200, 20});
+        AddLabel(list, "Label " + std::to_string(i), {0, 10.0f * static_cast<float>(i), 200, 20});
     }
     AddLabel(list, "Label 9", {0, 0, 200, 20});  // a repeat is a cache hit
     renderer->BeginFrame(Color::Black());

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <bit>
 #include <cstdlib>
+#include <initializer_list>
 #include <new>
 #include <random>
 #include <set>
@@ -466,7 +467,7 @@ TEST(NrbfReaderTest, RejectsMalformedStreams) {
     cases.push_back({"unknown member type",
                      withRoot().U8(0x05).I32(1).Text("A").I32(1).Text("m").U8(8).I32(2).End().bytes,
                      "member type 8"});
-    for (std::uint8_t primitive : {0, 4, 17, 18, 99}) {
+    for (const std::uint8_t primitive : std::initializer_list<std::uint8_t>{0, 4, 17, 18, 99}) {
         cases.push_back({"bad primitive type", withRoot().U8(0x0F).I32(1).I32(0).U8(primitive).End().bytes,
                          "is not a value type"});
     }

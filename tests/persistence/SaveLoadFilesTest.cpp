@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -292,7 +293,7 @@ TEST(LocalDataManagerTest, AKeptDamagedFileNeverReplacesAnEarlierOne) {
     files.Init();
     const engine::DateTime now(2024, 5, 1, 12, 0, 0);
     std::vector<std::filesystem::path> kept;
-    for (std::uint8_t content : {1, 2, 3}) {
+    for (const std::uint8_t content : std::initializer_list<std::uint8_t>{1, 2, 3}) {
         ASSERT_TRUE(
             engine::FileSystem::WriteAllBytesAtomic(files.normalPath, std::vector<std::uint8_t>{content}));
         const std::optional<std::filesystem::path> path = files.KeepDamaged(files.normalPath, now);

@@ -20,7 +20,7 @@ protected:
     void RunFrames(int count = 3) {
         for (int i = 0; i < count; ++i) {
             ++frame;
-            queue.DeliverDue(frame, frame / 64.0);
+            queue.DeliverDue(frame, static_cast<double>(frame) / 64.0);
         }
     }
 

@@ -31,7 +31,7 @@ protected:
     void RunFrames(int count = 3) {
         for (int i = 0; i < count; ++i) {
             ++frame;
-            queue.DeliverDue(frame, frame / 60.0);
+            queue.DeliverDue(frame, static_cast<double>(frame) / 60.0);
         }
     }
 

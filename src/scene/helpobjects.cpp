@@ -30,23 +30,12 @@ using engine::GameObject;
 using engine::Vector2;
 using interface_parts::CanvasRoot;
 using interface_parts::Child;
+using interface_parts::DialogCloseButton;
 using interface_parts::Fill;
 using interface_parts::Label;
 using interface_parts::Rectangle;
 
 // Tips, tip arrows and the rating prompt
-template <typename OnClose>
-void HelpCloseButton(engine::Scene& scene, GameObject& frame, OnClose onClose) {
-    const float inset = values::kDialogCloseInset;
-    GameObject& close = Rectangle(scene, frame,
-                                  {.name = "CloseButton",
-                                   .anchor = {1.0f, 1.0f},
-                                   .size = {values::kDialogCloseSize, values::kDialogCloseSize},
-                                   .position = {-inset, -inset}});
-    Fill(close, "icon/close", engine::Color::White());
-    close.AddComponent<engine::Button>().AddListener(std::move(onClose));
-}
-
 void BuildTipPanel(engine::Scene& scene, UIManager& uiManager) {
     GameObject& root = CanvasRoot(scene, "TipPanel", values::kTipPanelSortingOrder);
     uiManager.tipPanel = &root.AddComponent<Window>();
@@ -72,7 +61,7 @@ void BuildTipPanel(engine::Scene& scene, UIManager& uiManager) {
                                      .position = {0.0f, values::kTipTextY},
                                      .fontSize = values::kTipFontSize,
                                      .color = values::kLabelColor});
-    HelpCloseButton(scene, frame, [&uiManager] { uiManager.TipPanelClose(); });
+    DialogCloseButton(scene, frame, [&uiManager] { uiManager.TipPanelClose(); });
     root.SetActive(false);
 }
 
@@ -114,7 +103,7 @@ void BuildRateGamePanel(engine::Scene& scene, UIManager& uiManager) {
            .fontSize = values::kRateGameTitleFontSize,
            .color = values::kLabelColor,
            .text = values::kRateGameButtonText});
-    HelpCloseButton(scene, frame, [&uiManager] { uiManager.RateGamePanelClose(); });
+    DialogCloseButton(scene, frame, [&uiManager] { uiManager.RateGamePanelClose(); });
     root.SetActive(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -61,6 +62,21 @@ engine::Text& Label(engine::Scene& scene, engine::GameObject& parent, const Labe
         text.resizeTextMinSize = def.fontSize / 2;
     }
     return text;
+}
+
+engine::Button& DialogCloseButton(engine::Scene& scene, engine::GameObject& frame,
+                                  std::function<void()> onClose) {
+    const float inset = scene_values::kDialogCloseInset;
+    engine::GameObject& close =
+        Rectangle(scene, frame,
+                  {.name = "CloseButton",
+                   .anchor = {1.0f, 1.0f},
+                   .size = {scene_values::kDialogCloseSize, scene_values::kDialogCloseSize},
+                   .position = {-inset, -inset}});
+    Fill(close, "icon/close", engine::Color::White());
+    auto& button = close.AddComponent<engine::Button>();
+    button.AddListener(std::move(onClose));
+    return button;
 }
 
 }  // namespace game::interface_parts

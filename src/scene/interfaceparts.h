@@ -1,8 +1,10 @@
 // The smallest pieces the scene's interface builders share: a child object, a filled image, a root
-// object with a canvas of its own at the portrait reference resolution, stretched over the screen, and a
-// rectangle or a label made from its definition. The scene owns what they make. Canvas units; no clock.
+// object with a canvas of its own at the portrait reference resolution, stretched over the screen, a
+// rectangle or a label made from its definition, and a dialog's close cross. The scene owns what they make.
+// Canvas units; no clock.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/Color.h"
@@ -10,6 +12,7 @@
 #include "scene/RectDef.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Image;
 class Scene;
@@ -26,5 +29,8 @@ engine::GameObject& CanvasRoot(engine::Scene& scene, std::string name, int sorti
 engine::GameObject& Rectangle(engine::Scene& scene, engine::GameObject& parent, const RectDef& def);
 // A child of `parent` with the rectangle and the text `def` gives.
 engine::Text& Label(engine::Scene& scene, engine::GameObject& parent, const LabelDef& def);
+// The close cross in the top-right corner of a dialog's `frame`; a click calls `onClose`.
+engine::Button& DialogCloseButton(engine::Scene& scene, engine::GameObject& frame,
+                                  std::function<void()> onClose);
 
 }  // namespace game::interface_parts

@@ -34,6 +34,7 @@ using engine::TextAnchor;
 using engine::Vector2;
 using interface_parts::CanvasRoot;
 using interface_parts::Child;
+using interface_parts::DialogCloseButton;
 using interface_parts::Fill;
 using interface_parts::Label;
 using interface_parts::Rectangle;
@@ -309,14 +310,7 @@ void BuildBallPrestigePopUp(engine::Scene& scene, UIManager& uiManager) {
     row("Speed", kSpeedTerm, -320.0f, uiManager.prestigePanelPopUpTimeBeforeText,
         uiManager.prestigePanelPopUpTimeAfterText);
 
-    const float inset = scene_values::kDialogCloseInset;
-    GameObject& close = Rectangle(scene, frame,
-                                  {.name = "CloseButton",
-                                   .anchor = {1.0f, 1.0f},
-                                   .size = {scene_values::kDialogCloseSize, scene_values::kDialogCloseSize},
-                                   .position = {-inset, -inset}});
-    Fill(close, "icon/close", engine::Color::White());
-    close.AddComponent<engine::Button>().AddListener([&uiManager] { uiManager.BallPrestigePopUpClose(); });
+    DialogCloseButton(scene, frame, [&uiManager] { uiManager.BallPrestigePopUpClose(); });
     root.SetActive(false);
 }
 

@@ -28,6 +28,7 @@
 #include "sdk/LocalGameServices.h"
 #include "support/GameSceneFixture.h"
 #include "support/TempDataFolder.h"
+#include "support/descendants.h"
 #include "ui/InGameNotifications.h"
 #include "ui/IntSelect.h"
 #include "ui/UIManager.h"
@@ -36,18 +37,7 @@
 namespace game {
 namespace {
 
-engine::GameObject* FindDescendant(engine::GameObject& root, std::string_view name) {
-    for (engine::Transform* child : root.GetTransform().Children()) {
-        engine::GameObject& object = child->GetGameObject();
-        if (object.Name() == name) {
-            return &object;
-        }
-        if (engine::GameObject* found = FindDescendant(object, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
+using testsupport::FindDescendant;
 
 class NoticeWindowsTest : public testsupport::GameSceneFixture {
 protected:

@@ -25,6 +25,7 @@
 #include "progression/Prestige.h"
 #include "services/Ads.h"
 #include "support/GameSceneFixture.h"
+#include "support/descendants.h"
 #include "ui/UIManager.h"
 #include "ui/Window.h"
 
@@ -34,18 +35,7 @@ using engine::TimeSpan;
 
 constexpr std::string_view kTapTipText = "You can tap bricks to cause 1 damage";
 
-engine::GameObject* FindDescendant(engine::GameObject& root, std::string_view name) {
-    for (engine::Transform* child : root.GetTransform().Children()) {
-        engine::GameObject& object = child->GetGameObject();
-        if (object.Name() == name) {
-            return &object;
-        }
-        if (engine::GameObject* found = FindDescendant(object, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
+using testsupport::FindDescendant;
 
 // The real scene after its first frame: a new game, the help routine 1/60 s into its first 2 s wait,
 // nothing earned yet.

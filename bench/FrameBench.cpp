@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -36,6 +37,7 @@
 #include "progression/SkillsManager.h"
 #include "scene/GameScene.h"
 #include "scene/OutsideServices.h"
+#include "scene/SceneValues.h"
 #include "ui/IntSelect.h"
 
 namespace {
@@ -145,7 +147,8 @@ private:
     std::optional<game::OutsideServices> services_;
 };
 
-// Bare Box2D holding the same bodies as the game at this moment.
+// Bare Box2D holding the same bodies as the game at this moment, with their materials and which of them
+// meet.
 class BareWorld {
 public:
     // Balls that stand inside a brick (a stage was just laid out over them) are left out: the game
@@ -162,7 +165,11 @@ public:
             b2PolygonShape shape;
             const engine::Vector2 size = bounds.Size();
             shape.SetAsBox(size.x * 0.5f, size.y * 0.5f);
-            created->CreateFixture(&shape, 0.0f);
+            b2FixtureDef fixture = Surface(*box);
+            fixture.shape = &shape;
+            fixture.filter.categoryBits =
+                box->GetGameObject().Layer() == game::scene_values::kWallLayer ? kWallBits : kBrickBits;
+            created->CreateFixture(&fixture);
         }
         for (engine::CircleCollider2D* circle : scene.FindObjectsOfType<engine::CircleCollider2D>()) {
             const engine::Rigidbody2D* body = circle->AttachedRigidbody();
@@ -181,13 +188,13 @@ public:
             b2Body* created = world_.CreateBody(&def);
             b2CircleShape shape;
             shape.m_radius = radius;
-            b2FixtureDef fixture;
+            b2FixtureDef fixture = Surface(*circle);
             fixture.shape = &shape;
-            fixture.friction = 0.0f;
-            fixture.restitution = 1.0f;
-            fixture.restitutionThreshold = 0.0f;
-            fixture.filter.categoryBits = 0x2;
-            fixture.filter.maskBits = 0x1;  // balls do not meet each other, as in the game
+            // Balls do not meet each other, and Pierce balls pass through bricks, as in the game.
+            fixture.filter.categoryBits = kBallBits;
+            fixture.filter.maskBits = circle->GetGameObject().Layer() == game::scene_values::kPierceBallLayer
+                                          ? kWallBits
+                                          : kWallBits | kBrickBits;
             created->CreateFixture(&fixture);
             ++balls_;
         }
@@ -197,6 +204,22 @@ public:
     void Step() { world_.Step(0.02f, 8, 3); }
 
 private:
+    static constexpr std::uint16_t kWallBits = 0x1;
+    static constexpr std::uint16_t kBrickBits = 0x2;
+    static constexpr std::uint16_t kBallBits = 0x4;
+
+    // The collider's friction, bounciness and density: a ball without its density would have no mass
+    // and pass through everything.
+    static b2FixtureDef Surface(const engine::Collider2D& collider) {
+        const engine::PhysicsMaterial2D& material = collider.Material();
+        b2FixtureDef fixture;
+        fixture.friction = material.friction;
+        fixture.restitution = material.bounciness;
+        fixture.restitutionThreshold = material.bounceThreshold;
+        fixture.density = material.density;
+        return fixture;
+    }
+
     static bool Inside(const std::vector<engine::Bounds>& boxes, engine::Vector2 point, float radius) {
         for (const engine::Bounds& box : boxes) {
             if (point.x > box.min.x - radius && point.x < box.max.x + radius &&

@@ -212,6 +212,8 @@ void Rigidbody2D::PushTransform() {
 }
 
 void Rigidbody2D::PullTransform() {
+    pulledFromVersion_ = syncedVersion_;
+    pulledToVersion_ = syncedVersion_;
     if (bodyType_ == BodyType::Static || !simulated_) {
         return;
     }
@@ -229,6 +231,7 @@ void Rigidbody2D::PullTransform() {
         }
     }
     syncedVersion_ = transform.Version();
+    pulledToVersion_ = syncedVersion_;
 }
 
 }  // namespace engine

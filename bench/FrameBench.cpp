@@ -4,7 +4,8 @@
 // run, bare Box2D steps the same bodies (a snapshot of the balls, bricks and walls), and the headless game
 // runs with 10, 100 and the full pool of balls, reported as game seconds per wall second. A second frame
 // measure runs the full pool with every effect going: Poison, Lightning and Fire balls among the Basic
-// ones, the fire and poison spread and decay skills and the embers bought, the laser card in a slot.
+// ones, the fire and poison spread and decay skills and the embers bought, the laser card in a slot. The
+// drawn frame adds to the plain frame the scene drawer and the SDL renderer into an offscreen target.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -29,6 +30,8 @@
 #include "engine/ManualClock.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/Scene.h"
+#include "engine/SceneDrawer.h"
+#include "engine/SdlRenderer.h"
 #include "engine/Settings.h"
 #include "playfield/BallData.h"
 #include "playfield/Stages.h"
@@ -60,6 +63,7 @@ constexpr const char* kEffectSkills[] = {"Poison decay skill", "Poison poison sp
 constexpr double kWarmUpSeconds = 3.0;
 constexpr int kSpeedLevel = 60;
 constexpr double kLevel = 40.0;
+const engine::Color kBackground = engine::Color::FromBytes(18, 20, 32);
 
 // The running game with `balls` balls in play; with every effect, the general slots hold Basic, Poison and
 // Lightning balls in turn and the effect skills and the laser card are owned.
@@ -274,6 +278,32 @@ void BM_GameFrameFullPoolEveryEffect(benchmark::State& state) {
     state.counters["burning_bricks"] = burning;
 }
 
+// The frame as a player sees it: the same simulated frame, then the scene drawer's draw list rendered
+// into an offscreen target of the camera's size by the SDL renderer.
+void BM_DrawnFrameFullPool(benchmark::State& state) {
+    Game game(kFullPool);
+    engine::Engine& engine = game.GetEngine();
+    engine::SdlRendererDef def;
+    def.mode = engine::SdlRendererDef::Mode::Offscreen;
+    def.width = engine.GetCamera().PixelWidth();
+    def.height = engine.GetCamera().PixelHeight();
+    const std::unique_ptr<engine::SdlRenderer> renderer = engine::SdlRenderer::Create(def);
+    if (!renderer) {
+        state.SkipWithError("the offscreen renderer could not be set up");
+        return;
+    }
+    engine::SceneDrawer drawer;
+    engine::DrawList drawList;
+    for (auto _ : state) {
+        engine.Tick(kFrame);
+        drawer.Draw(engine.GetScene(), engine.GetCamera(), drawList);
+        renderer->BeginFrame(kBackground);
+        renderer->Submit(drawList);
+        renderer->EndFrame();
+    }
+    state.counters["draw_commands"] = static_cast<double>(drawList.Size());
+}
+
 void BM_BareBox2DStepSameBodies(benchmark::State& state) {
     Game game(kFullPool);
     BareWorld world(game.GetEngine().GetScene());
@@ -301,6 +331,7 @@ void BM_HeadlessSpeed(benchmark::State& state) {
 BENCHMARK(BM_GameFrameFullPool)->Iterations(600)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameFrameFullPoolEffectKinds)->Iterations(600)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameFrameFullPoolEveryEffect)->Iterations(600)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawnFrameFullPool)->Iterations(60)->Repetitions(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareBox2DStepSameBodies)->Iterations(600)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeadlessSpeed)->Arg(10)->Arg(100)->Arg(kFullPool)->Iterations(2)->Unit(benchmark::kMillisecond);
 
@@ -326,6 +357,13 @@ public:
         if (frame != medians_.end() && bare != medians_.end() && bare->second > 0.0) {
             std::printf("\nframe at the full pool (median): %.1f us, bare Box2D step %.1f us, ratio %.2f\n",
                         frame->second, bare->second, frame->second / bare->second);
+        }
+        const auto drawn = medians_.find("BM_DrawnFrameFullPool");
+        if (frame != medians_.end() && drawn != medians_.end()) {
+            std::printf(
+                "drawn frame at the full pool (median): %.1f us beside the simulated frame's %.1f us, "
+                "drawing and rendering %.1f us\n",
+                drawn->second, frame->second, drawn->second - frame->second);
         }
         const auto kinds = medians_.find("BM_GameFrameFullPoolEffectKinds");
         const auto effects = medians_.find("BM_GameFrameFullPoolEveryEffect");

@@ -73,7 +73,7 @@ Rigidbody2D* Collider2D::AttachedRigidbody() const {
 }
 
 Bounds Collider2D::GetBounds() const {
-    if (system_ != nullptr && World()->IsValid(shape_) && World()->IsShapeEnabled(shape_)) {
+    if (system_ != nullptr && World()->IsLiveShape(shape_)) {
         return World()->ShapeBounds(shape_);
     }
     const Vector2 position = GetTransform().Position();

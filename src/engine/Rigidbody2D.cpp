@@ -231,6 +231,11 @@ void Rigidbody2D::PullTransform() {
         }
     }
     syncedVersion_ = transform.Version();
+    // The shapes were only carried along when the transform now stands as the body does; a body whose
+    // rotation is frozen on the transform but was turned all the same has its shapes placed again.
+    const bool carried =
+        !freezeRotation_ || std::abs(World()->Angle(body_) - syncedRotation_) <= kRotationTolerance;
+    pulledFromVersion_ = carried ? pulledFromVersion_ : syncedVersion_;
     pulledToVersion_ = syncedVersion_;
 }
 

@@ -201,6 +201,31 @@ TEST_F(PhysicsSystemTest, ShapesCarriedByAMovingBodyStillTakeChangesMadeBetweenS
     expectCentre(marker, {x, 1.0f}, "the child's shape, later");
 }
 
+// A body whose rotation is frozen on the transform but that is turned all the same: its shapes stay where
+// the transforms put them.
+TEST_F(PhysicsSystemTest, ShapesOfAFrozenBodyThatTurnsStayWhereTheTransformsAre) {
+    GameObject* ball = nullptr;
+    GameObject* child = nullptr;
+    LoadScene([&](Scene& scene) {
+        ball = &Ball(scene, {0.0f, 0.0f}, {0.0f, 0.0f});
+        child = &scene.CreateObject("marker", ball);
+        child->GetTransform().SetLocalPosition({2.0f, 0.0f, 0.0f});
+        child->AddComponent<CircleCollider2D>().SetIsTrigger(true);
+    });
+    ball->GetComponent<Rigidbody2D>()->SetAngularVelocity(90.0f);
+    RunSteps(kFramesPerSecond);
+    EXPECT_FLOAT_EQ(ball->GetTransform().RotationZ(), 0.0f);
+    // Unturned, the child stands 1 world unit to the right of the ball's transform.
+    const Vector2 ballPosition = ball->GetTransform().Position();
+    const Vector2 childPosition = child->GetTransform().Position();
+    EXPECT_NEAR(childPosition.x - ballPosition.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(childPosition.y - ballPosition.y, 0.0f, 1e-4f);
+    // The shape is placed before each step, so it is off by at most the last step's turn (1.8 degrees).
+    const Bounds bounds = child->GetComponent<Collider2D>()->GetBounds();
+    EXPECT_NEAR(bounds.Center().x, childPosition.x, 0.05f);
+    EXPECT_NEAR(bounds.Center().y, childPosition.y, 0.05f);
+}
+
 TEST_F(PhysicsSystemTest, ChildTriggerRidesOnTheParentBodyAndBothObjectsHear) {
     GameObject* ball = nullptr;
     GameObject* child = nullptr;

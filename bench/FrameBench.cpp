@@ -4,12 +4,14 @@
 // run, bare Box2D steps the same bodies (a snapshot of the balls, bricks and walls), and the headless game
 // runs with 10, 100 and the full pool of balls, reported as game seconds per wall second. A second frame
 // measure runs the full pool with every effect going: Poison, Lightning and Fire balls among the Basic
-// ones, the fire and poison spread and decay skills and the embers bought, the laser card in a slot.
+// ones, the fire and poison spread and decay skills and the embers bought, the laser card in a slot. The
+// drawn frame adds to the plain frame the scene drawer and the SDL renderer into an offscreen target.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -30,6 +32,8 @@
 #include "engine/ManualClock.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/Scene.h"
+#include "engine/SceneDrawer.h"
+#include "engine/SdlRenderer.h"
 #include "engine/Settings.h"
 #include "playfield/BallData.h"
 #include "playfield/Stages.h"
@@ -39,6 +43,7 @@
 #include "progression/SkillsManager.h"
 #include "scene/GameScene.h"
 #include "scene/OutsideServices.h"
+#include "scene/SceneValues.h"
 #include "ui/IntSelect.h"
 
 namespace {
@@ -60,6 +65,7 @@ constexpr std::string_view kEffectSkills[] = {game::kPoisonDecaySkill, game::kPo
 constexpr double kWarmUpSeconds = 3.0;
 constexpr int kSpeedLevel = 60;
 constexpr double kLevel = 40.0;
+const engine::Color kBackground = engine::Color::FromBytes(18, 20, 32);
 
 // The running game with `balls` balls in play; with every effect, the general slots hold Basic, Poison and
 // Lightning balls in turn and the effect skills and the laser card are owned.
@@ -147,7 +153,8 @@ private:
     std::optional<game::OutsideServices> services_;
 };
 
-// Bare Box2D holding the same bodies as the game at this moment.
+// Bare Box2D holding the same bodies as the game at this moment, with their materials and which of them
+// meet.
 class BareWorld {
 public:
     // Balls that stand inside a brick (a stage was just laid out over them) are left out: the game
@@ -164,7 +171,11 @@ public:
             b2PolygonShape shape;
             const engine::Vector2 size = bounds.Size();
             shape.SetAsBox(size.x * 0.5f, size.y * 0.5f);
-            created->CreateFixture(&shape, 0.0f);
+            b2FixtureDef fixture = Surface(*box);
+            fixture.shape = &shape;
+            fixture.filter.categoryBits =
+                box->GetGameObject().Layer() == game::scene_values::kWallLayer ? kWallBits : kBrickBits;
+            created->CreateFixture(&fixture);
         }
         for (engine::CircleCollider2D* circle : scene.FindObjectsOfType<engine::CircleCollider2D>()) {
             const engine::Rigidbody2D* body = circle->AttachedRigidbody();
@@ -183,13 +194,13 @@ public:
             b2Body* created = world_.CreateBody(&def);
             b2CircleShape shape;
             shape.m_radius = radius;
-            b2FixtureDef fixture;
+            b2FixtureDef fixture = Surface(*circle);
             fixture.shape = &shape;
-            fixture.friction = 0.0f;
-            fixture.restitution = 1.0f;
-            fixture.restitutionThreshold = 0.0f;
-            fixture.filter.categoryBits = 0x2;
-            fixture.filter.maskBits = 0x1;  // balls do not meet each other, as in the game
+            // Balls do not meet each other, and Pierce balls pass through bricks, as in the game.
+            fixture.filter.categoryBits = kBallBits;
+            fixture.filter.maskBits = circle->GetGameObject().Layer() == game::scene_values::kPierceBallLayer
+                                          ? kWallBits
+                                          : kWallBits | kBrickBits;
             created->CreateFixture(&fixture);
             ++balls_;
         }
@@ -199,6 +210,22 @@ public:
     void Step() { world_.Step(0.02f, 8, 3); }
 
 private:
+    static constexpr std::uint16_t kWallBits = 0x1;
+    static constexpr std::uint16_t kBrickBits = 0x2;
+    static constexpr std::uint16_t kBallBits = 0x4;
+
+    // The collider's friction, bounciness and density: a ball without its density would have no mass
+    // and pass through everything.
+    static b2FixtureDef Surface(const engine::Collider2D& collider) {
+        const engine::PhysicsMaterial2D& material = collider.Material();
+        b2FixtureDef fixture;
+        fixture.friction = material.friction;
+        fixture.restitution = material.bounciness;
+        fixture.restitutionThreshold = material.bounceThreshold;
+        fixture.density = material.density;
+        return fixture;
+    }
+
     static bool Inside(const std::vector<engine::Bounds>& boxes, engine::Vector2 point, float radius) {
         for (const engine::Bounds& box : boxes) {
             if (point.x > box.min.x - radius && point.x < box.max.x + radius &&
@@ -253,6 +280,32 @@ void BM_GameFrameFullPoolEveryEffect(benchmark::State& state) {
     state.counters["burning_bricks"] = burning;
 }
 
+// The frame as a player sees it: the same simulated frame, then the scene drawer's draw list rendered
+// into an offscreen target of the camera's size by the SDL renderer.
+void BM_DrawnFrameFullPool(benchmark::State& state) {
+    Game game(kFullPool);
+    engine::Engine& engine = game.GetEngine();
+    engine::SdlRendererDef def;
+    def.mode = engine::SdlRendererDef::Mode::Offscreen;
+    def.width = engine.GetCamera().PixelWidth();
+    def.height = engine.GetCamera().PixelHeight();
+    const std::unique_ptr<engine::SdlRenderer> renderer = engine::SdlRenderer::Create(def);
+    if (!renderer) {
+        state.SkipWithError("the offscreen renderer could not be set up");
+        return;
+    }
+    engine::SceneDrawer drawer;
+    engine::DrawList drawList;
+    for (auto _ : state) {
+        engine.Tick(kFrame);
+        drawer.Draw(engine.GetScene(), engine.GetCamera(), drawList);
+        renderer->BeginFrame(kBackground);
+        renderer->Submit(drawList);
+        renderer->EndFrame();
+    }
+    state.counters["draw_commands"] = static_cast<double>(drawList.Size());
+}
+
 void BM_BareBox2DStepSameBodies(benchmark::State& state) {
     Game game(kFullPool);
     BareWorld world(game.GetEngine().GetScene());
@@ -280,6 +333,7 @@ void BM_HeadlessSpeed(benchmark::State& state) {
 BENCHMARK(BM_GameFrameFullPool)->Iterations(600)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameFrameFullPoolEffectKinds)->Iterations(600)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameFrameFullPoolEveryEffect)->Iterations(600)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawnFrameFullPool)->Iterations(60)->Repetitions(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareBox2DStepSameBodies)->Iterations(600)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeadlessSpeed)->Arg(10)->Arg(100)->Arg(kFullPool)->Iterations(2)->Unit(benchmark::kMillisecond);
 
@@ -305,6 +359,13 @@ public:
         if (frame != medians_.end() && bare != medians_.end() && bare->second > 0.0) {
             std::printf("\nframe at the full pool (median): %.1f us, bare Box2D step %.1f us, ratio %.2f\n",
                         frame->second, bare->second, frame->second / bare->second);
+        }
+        const auto drawn = medians_.find("BM_DrawnFrameFullPool");
+        if (frame != medians_.end() && drawn != medians_.end()) {
+            std::printf(
+                "drawn frame at the full pool (median): %.1f us beside the simulated frame's %.1f us, "
+                "drawing and rendering %.1f us\n",
+                drawn->second, frame->second, drawn->second - frame->second);
         }
         const auto kinds = medians_.find("BM_GameFrameFullPoolEffectKinds");
         const auto effects = medians_.find("BM_GameFrameFullPoolEveryEffect");

@@ -73,7 +73,7 @@ Rigidbody2D* Collider2D::AttachedRigidbody() const {
 }
 
 Bounds Collider2D::GetBounds() const {
-    if (system_ != nullptr && World()->IsValid(shape_) && World()->IsShapeEnabled(shape_)) {
+    if (system_ != nullptr && World()->IsLiveShape(shape_)) {
         return World()->ShapeBounds(shape_);
     }
     const Vector2 position = GetTransform().Position();
@@ -178,8 +178,12 @@ Collider2D::Placement Collider2D::ComputePlacement(const PhysicsWorld& world, Bo
     const Transform& transform = GetTransform();
     const Vector2 toCenter = Vector2(transform.TransformPoint(offset_.ToVector3())) - world.Position(body);
     const float bodyAngle = world.Angle(body);
-    const float cosine = std::cos(-bodyAngle * kDegreesToRadians);
-    const float sine = std::sin(-bodyAngle * kDegreesToRadians);
+    // A body that does not turn (every ball) needs no cosine and sine: at a zero angle they are exactly 1
+    // and the angle itself.
+    const float radians = -bodyAngle * kDegreesToRadians;
+    const bool turned = radians != 0.0f;
+    const float cosine = turned ? std::cos(radians) : 1.0f;
+    const float sine = turned ? std::sin(radians) : radians;
     const Vector3 scale = transform.LossyScale();
     return {{cosine * toCenter.x - sine * toCenter.y, sine * toCenter.x + cosine * toCenter.y},
             transform.RotationZ() - bodyAngle,
@@ -199,6 +203,13 @@ void Collider2D::Sync(bool force) {
     const Transform& transform = GetTransform();
     const std::uint64_t version = transform.Version();
     if (!force && version == syncedVersion_) {
+        return;
+    }
+    // Moved only by its body's last step: the shape sits where it did on the body.
+    if (const Rigidbody2D* body = attached_.Get(); !force && body != nullptr &&
+                                                   syncedVersion_ == body->pulledFromVersion_ &&
+                                                   version == body->pulledToVersion_) {
+        syncedVersion_ = version;
         return;
     }
     if (world.IsValid(ownBody_)) {

@@ -75,9 +75,8 @@ Collider2D* PhysicsSystem::ColliderOf(ShapeId shape) const {
 }
 
 bool PhysicsSystem::TakesPart(const Collider2D& collider) const {
-    return collider.Token()->alive && collider.registered_ && collider.IsActiveAndEnabled() &&
-           !collider.GetGameObject().DestroyRequested() && world_.IsValid(collider.Shape()) &&
-           world_.IsShapeEnabled(collider.Shape());
+    return collider.Token()->alive && collider.registered_ && !collider.GetGameObject().DestroyRequested() &&
+           collider.IsActiveAndEnabled() && world_.IsLiveShape(collider.Shape());
 }
 
 int PhysicsSystem::Receivers(const Collider2D& collider, GameObject* (&objects)[2]) const {
@@ -121,6 +120,7 @@ void PhysicsSystem::DeliverSide(const ContactEvent& event, Collider2D& self, Col
 
     GameObject* objects[2];
     const int objectCount = Receivers(self, objects);
+    bool handlerRan = false;
     for (int o = 0; o < objectCount; ++o) {
         // A snapshot, as handlers may add components; each is checked again before its call. The scratch
         // list is swapped out while in use so that it keeps its capacity between calls.
@@ -131,11 +131,13 @@ void PhysicsSystem::DeliverSide(const ContactEvent& event, Collider2D& self, Col
         std::vector<Component*> receivers;
         receivers.swap(receiverScratch_);
         for (Component* component : receivers) {
-            if (!TakesPart(self) || !TakesPart(other)) {
+            // Only a handler can change what takes part: both colliders are looked at again after one ran.
+            if (handlerRan && (!TakesPart(self) || !TakesPart(other))) {
                 break;
             }
-            if (!component->Token()->alive || !component->IsActiveAndEnabled() ||
-                component->GetGameObject().DestroyRequested()) {
+            handlerRan = false;
+            if (!component->Token()->alive || component->GetGameObject().DestroyRequested() ||
+                !component->IsActiveAndEnabled()) {
                 continue;
             }
             if (collisionEvent) {
@@ -143,6 +145,7 @@ void PhysicsSystem::DeliverSide(const ContactEvent& event, Collider2D& self, Col
             } else {
                 enter ? component->OnTriggerEnter2D(other) : component->OnTriggerExit2D(other);
             }
+            handlerRan = true;
         }
         receivers.swap(receiverScratch_);
     }

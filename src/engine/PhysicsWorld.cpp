@@ -559,6 +559,10 @@ bool PhysicsWorld::IsShapeEnabled(ShapeId shape) const {
     return impl_->Shape(shape).common.enabled;
 }
 
+bool PhysicsWorld::IsLiveShape(ShapeId shape) const {
+    return impl_->IsValid(shape) && impl_->shapes[shape.index].common.enabled;
+}
+
 void PhysicsWorld::SetShapeEnabled(ShapeId shape, bool enabled) {
     impl_->AssertUnlocked();
     Impl::ShapeSlot& slot = impl_->Shape(shape);

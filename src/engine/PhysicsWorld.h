@@ -74,6 +74,8 @@ public:
     void SetTrigger(ShapeId shape, bool isTrigger);
     bool IsShapeEnabled(ShapeId shape) const;
     void SetShapeEnabled(ShapeId shape, bool enabled);
+    // The shape exists and is enabled: it can touch something.
+    bool IsLiveShape(ShapeId shape) const;
     int ShapeLayer(ShapeId shape) const;
     void SetShapeLayer(ShapeId shape, int layer);
     // Friction, restitution, restitution threshold and density of `material`; touches that already hold

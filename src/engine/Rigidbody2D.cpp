@@ -212,6 +212,8 @@ void Rigidbody2D::PushTransform() {
 }
 
 void Rigidbody2D::PullTransform() {
+    pulledFromVersion_ = syncedVersion_;
+    pulledToVersion_ = syncedVersion_;
     if (bodyType_ == BodyType::Static || !simulated_) {
         return;
     }
@@ -229,6 +231,12 @@ void Rigidbody2D::PullTransform() {
         }
     }
     syncedVersion_ = transform.Version();
+    // The shapes were only carried along when the transform now stands as the body does; a body whose
+    // rotation is frozen on the transform but was turned all the same has its shapes placed again.
+    const bool carried =
+        !freezeRotation_ || std::abs(World()->Angle(body_) - syncedRotation_) <= kRotationTolerance;
+    pulledFromVersion_ = carried ? pulledFromVersion_ : syncedVersion_;
+    pulledToVersion_ = syncedVersion_;
 }
 
 }  // namespace engine

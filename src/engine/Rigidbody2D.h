@@ -84,6 +84,10 @@ private:
     std::size_t registryIndex_ = 0;
     std::uint64_t syncedVersion_ = 0;  // transform version the body last matched
     float syncedRotation_ = 0.0f;
+    // The transform versions just before and just after the last pull: a collider that matched the first
+    // and finds the second has only been carried along by its body, so its shape still fits.
+    std::uint64_t pulledFromVersion_ = 0;
+    std::uint64_t pulledToVersion_ = 0;
 };
 
 }  // namespace engine

@@ -23,8 +23,11 @@ float NormalizeDegrees(float degrees) {
 
 Vector3 Rotate(const Vector3& v, float degrees) {
     const double radians = static_cast<double>(degrees) * std::numbers::pi / 180.0;
-    const double c = std::cos(radians);
-    const double s = std::sin(radians);
+    // Most transforms are not turned: at a zero angle the cosine is 1 and the sine is the angle itself
+    // (keeping its sign), exactly what the library returns, without the call.
+    const bool turned = radians != 0.0;
+    const double c = turned ? std::cos(radians) : 1.0;
+    const double s = turned ? std::sin(radians) : radians;
     return {static_cast<float>(c * v.x - s * v.y), static_cast<float>(s * v.x + c * v.y), v.z};
 }
 

@@ -160,6 +160,72 @@ TEST_F(PhysicsSystemTest, MovedTransformsAndScalesReachTheShapesBeforeTheStep) {
     EXPECT_NEAR(bounds.Size().y, 0.5f, 1e-5f);
 }
 
+// A moving body carries its shapes without their being pushed again; a change made between steps (a new
+// scale on the body's object, a child moved on it) still reaches them before the next step.
+TEST_F(PhysicsSystemTest, ShapesCarriedByAMovingBodyStillTakeChangesMadeBetweenSteps) {
+    GameObject* ball = nullptr;
+    GameObject* child = nullptr;
+    LoadScene([&](Scene& scene) {
+        ball = &Ball(scene, {0.0f, 0.0f}, {5.0f, 0.0f});
+        child = &scene.CreateObject("marker", ball);
+        child->GetTransform().SetLocalPosition({2.0f, 0.0f, 0.0f});  // 1 world unit ahead at scale 0.5
+        child->AddComponent<CircleCollider2D>().SetIsTrigger(true);
+    });
+    const auto& circle = *ball->GetComponent<CircleCollider2D>();
+    const auto& marker = *child->GetComponent<CircleCollider2D>();
+    const auto expectCentre = [](const Collider2D& collider, Vector2 centre, const char* what) {
+        const Bounds bounds = collider.GetBounds();
+        EXPECT_NEAR(bounds.Center().x, centre.x, 1e-4f) << what;
+        EXPECT_NEAR(bounds.Center().y, centre.y, 1e-4f) << what;
+    };
+    RunSteps(10);
+    float x = ball->GetTransform().Position().x;
+    EXPECT_NEAR(x, 1.0f, 1e-3f);
+    expectCentre(circle, {x, 0.0f}, "the ball's shape is carried along");
+    expectCentre(marker, {x + 1.0f, 0.0f}, "the child's shape is carried along");
+
+    ball->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    RunSteps(1);
+    x = ball->GetTransform().Position().x;
+    EXPECT_NEAR(circle.GetBounds().Size().x, 1.0f, 1e-4f) << "the ball's new scale reaches its shape";
+    expectCentre(circle, {x, 0.0f}, "the grown ball's shape");
+    expectCentre(marker, {x + 2.0f, 0.0f}, "the child follows the parent's new scale");
+
+    child->GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+    RunSteps(1);
+    x = ball->GetTransform().Position().x;
+    expectCentre(marker, {x, 1.0f}, "the moved child's shape");
+    RunSteps(5);
+    x = ball->GetTransform().Position().x;
+    expectCentre(circle, {x, 0.0f}, "the ball's shape, later");
+    expectCentre(marker, {x, 1.0f}, "the child's shape, later");
+}
+
+// A body whose rotation is frozen on the transform but that is turned all the same: its shapes stay where
+// the transforms put them.
+TEST_F(PhysicsSystemTest, ShapesOfAFrozenBodyThatTurnsStayWhereTheTransformsAre) {
+    GameObject* ball = nullptr;
+    GameObject* child = nullptr;
+    LoadScene([&](Scene& scene) {
+        ball = &Ball(scene, {0.0f, 0.0f}, {0.0f, 0.0f});
+        child = &scene.CreateObject("marker", ball);
+        child->GetTransform().SetLocalPosition({2.0f, 0.0f, 0.0f});
+        child->AddComponent<CircleCollider2D>().SetIsTrigger(true);
+    });
+    ball->GetComponent<Rigidbody2D>()->SetAngularVelocity(90.0f);
+    RunSteps(kFramesPerSecond);
+    EXPECT_FLOAT_EQ(ball->GetTransform().RotationZ(), 0.0f);
+    // Unturned, the child stands 1 world unit to the right of the ball's transform.
+    const Vector2 ballPosition = ball->GetTransform().Position();
+    const Vector2 childPosition = child->GetTransform().Position();
+    EXPECT_NEAR(childPosition.x - ballPosition.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(childPosition.y - ballPosition.y, 0.0f, 1e-4f);
+    // The shape is placed before each step, so it is off by at most the last step's turn (1.8 degrees).
+    const Bounds bounds = child->GetComponent<Collider2D>()->GetBounds();
+    EXPECT_NEAR(bounds.Center().x, childPosition.x, 0.05f);
+    EXPECT_NEAR(bounds.Center().y, childPosition.y, 0.05f);
+}
+
 TEST_F(PhysicsSystemTest, ChildTriggerRidesOnTheParentBodyAndBothObjectsHear) {
     GameObject* ball = nullptr;
     GameObject* child = nullptr;

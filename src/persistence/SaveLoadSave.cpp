@@ -8,16 +8,12 @@
 #include "core/Main.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "goals/Achievements.h"
 #include "persistence/LocalDataManager.h"
 #include "persistence/PlayCloudDataManager.h"
 #include "persistence/PlayerData.h"
 #include "persistence/PlayerDataCodec.h"
 #include "persistence/SaveLoad.h"
 #include "persistence/savefieldmap.h"
-#include "playfield/SelectBallsSkin.h"
-#include "progression/SkillsManager.h"
-#include "services/SkillPointsStore.h"
 
 namespace game {
 namespace {
@@ -77,51 +73,11 @@ void SaveLoad::Save(bool IsManualSave) {
 }
 
 void SaveLoad::CopyInto(PlayerData& data) const {
-    using namespace savefieldmap;
-    SaveFields(kMainRunFields, *main, data);
-    SaveFields(kUIManagerFirstTimeFields, *uIManager, data);
-    SaveFields(kMainCounterFields, *main, data);
-    if (const SkillPointsStore* store = SkillPointsStore::Instance()) {
-        SaveFields(kSkillPointsStoreFields, *store, data);
-    }
-    SaveFields(kMainPurchaseFields, *main, data);
-    SaveFields(kUIManagerOfferFields, *uIManager, data);
-    SaveFields(kMainBallFields, *main, data);
-    SaveFields(kCardsFields, *cards, data);
-    SaveFields(kPrestigeFields, *prestige, data);
+    savefieldmap::ForEachTable(*this, [&data](const auto& table, const auto& owner) {
+        savefieldmap::SaveFields(table, owner, data);
+    });
     // The record's count of unlocked prestige rewards is always stored as 0.
     data.prestigeRewardsUnlocked = 0;
-    SaveFields(kBoostsFields, *boosts, data);
-    SaveFields(kMusicFields, *music, data);
-    SaveFields(kSoundsFields, *sounds, data);
-    SaveFields(kUIManagerSettingFields, *uIManager, data);
-    SaveFields(kNotificationsFields, *notifications, data);
-    SaveFields(kDailyGiftFields, *dailyGift, data);
-    SaveFields(kBackendMiscFields, *backendMisc, data);
-    SaveFields(kPerksFields, *perks, data);
-    SaveFields(kChallengeFields, *challenge, data);
-    SaveFields(kMainBadgeFields, *main, data);
-    SaveFields(kAdsFields, *ads, data);
-    SaveFields(kBallDataFields, *ballData, data);
-    SaveFields(kMainGoldenFields, *main, data);
-    SaveFields(kStagesFields, *stages, data);
-    SaveFields(kMainTournamentFields, *main, data);
-    SaveFields(kTournamentManagerFields, *tournamentManager, data);
-    SaveFields(kBackendMiscNameFields, *backendMisc, data);
-    SaveFields(kMainOptionFields, *main, data);
-    SaveFields(kSkillsManagerFields, *SkillsManager::Instance(), data);
-    SaveFields(kMissionsFields, *missions, data);
-    if (const Achievements* achievements = Achievements::Instance()) {
-        SaveFields(kAchievementsFields, *achievements, data);
-    }
-    SaveFields(kCardMasteryFields, *cards, data);
-    if (const SelectBallsSkin* skins = main->selectBallsSkin) {
-        SaveFields(kSelectBallsSkinFields, *skins, data);
-    }
-    SaveFields(kTicketsFields, *tickets, data);
-    SaveFields(kPassFields, *pass, data);
-    SaveFields(kPowerMapFields, *powerMap, data);
-    SaveFields(kEmailFields, *email, data);
 }
 
 void SaveLoad::ShowSaveText() {

@@ -37,6 +37,7 @@
 #include "online/BackendMisc.h"
 #include "online/TournamentManager.h"
 #include "persistence/PlayerData.h"
+#include "persistence/SaveLoad.h"
 #include "playfield/BallData.h"
 #include "playfield/SelectBallsSkin.h"
 #include "playfield/Stages.h"
@@ -569,6 +570,55 @@ void SaveFields(const Table& table, const Owner& owner, PlayerData& data) {
 template <class Table, class Owner>
 void LoadFields(const Table& table, const PlayerData& data, Owner& owner, int version) {
     std::apply([&](const auto&... field) { (LoadField(field, data, owner, version), ...); }, table);
+}
+
+// Calls visit(table, owner) for every table with the owner the save manager reaches it by, in load order.
+// A table whose owner the scene lacks (the skill-point store, the achievements, the skin selection) is
+// left out. The save walks the tables this way; the load names them one by one between its special cases.
+template <class Visitor>
+void ForEachTable(const SaveLoad& saveLoad, Visitor&& visit) {
+    visit(kMainRunFields, *saveLoad.main);
+    visit(kUIManagerFirstTimeFields, *saveLoad.uIManager);
+    visit(kMainCounterFields, *saveLoad.main);
+    if (SkillPointsStore* store = SkillPointsStore::Instance()) {
+        visit(kSkillPointsStoreFields, *store);
+    }
+    visit(kMainPurchaseFields, *saveLoad.main);
+    visit(kUIManagerOfferFields, *saveLoad.uIManager);
+    visit(kMainBallFields, *saveLoad.main);
+    visit(kCardsFields, *saveLoad.cards);
+    visit(kPrestigeFields, *saveLoad.prestige);
+    visit(kBoostsFields, *saveLoad.boosts);
+    visit(kMusicFields, *saveLoad.music);
+    visit(kSoundsFields, *saveLoad.sounds);
+    visit(kUIManagerSettingFields, *saveLoad.uIManager);
+    visit(kNotificationsFields, *saveLoad.notifications);
+    visit(kDailyGiftFields, *saveLoad.dailyGift);
+    visit(kBackendMiscFields, *saveLoad.backendMisc);
+    visit(kPerksFields, *saveLoad.perks);
+    visit(kChallengeFields, *saveLoad.challenge);
+    visit(kMainBadgeFields, *saveLoad.main);
+    visit(kAdsFields, *saveLoad.ads);
+    visit(kBallDataFields, *saveLoad.ballData);
+    visit(kMainGoldenFields, *saveLoad.main);
+    visit(kStagesFields, *saveLoad.stages);
+    visit(kMainTournamentFields, *saveLoad.main);
+    visit(kTournamentManagerFields, *saveLoad.tournamentManager);
+    visit(kBackendMiscNameFields, *saveLoad.backendMisc);
+    visit(kMainOptionFields, *saveLoad.main);
+    visit(kSkillsManagerFields, *SkillsManager::Instance());
+    visit(kMissionsFields, *saveLoad.missions);
+    if (Achievements* achievements = Achievements::Instance()) {
+        visit(kAchievementsFields, *achievements);
+    }
+    visit(kCardMasteryFields, *saveLoad.cards);
+    if (SelectBallsSkin* skins = saveLoad.main->selectBallsSkin) {
+        visit(kSelectBallsSkinFields, *skins);
+    }
+    visit(kTicketsFields, *saveLoad.tickets);
+    visit(kPassFields, *saveLoad.pass);
+    visit(kPowerMapFields, *saveLoad.powerMap);
+    visit(kEmailFields, *saveLoad.email);
 }
 
 }  // namespace game::savefieldmap

@@ -1,8 +1,9 @@
-// SaveLoad: the load chain and the hand-back of a decoded record to its owners, with the migrations of
-// older writers' versions. A save file the chain cannot use is kept aside before anything can replace it;
-// a record that lacks members its version always stores gives way to the next copy. A record is checked whole
-// on a copy before any owner sees a value of it: values that index arrays or drive loops are brought into
-// range there, each with a warning.
+// SaveLoad: the load chain and the hand-back of a decoded record to its owners: the save field map's
+// tables walked in load order, with the migrations of older writers' versions and the special cases
+// written by hand between the walks. A save file the chain cannot use is kept aside before anything can
+// replace it; a record that lacks members its version always stores gives way to the next copy. A record is
+// checked whole on a copy before any owner sees a value of it: values that index arrays or drive loops are
+// brought into range there, each with a warning.
 
 #include <algorithm>
 #include <array>

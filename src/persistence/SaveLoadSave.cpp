@@ -1,4 +1,4 @@
-// SaveLoad: the save. Every owner's fields go into a fresh record by the save field map's tables, which is
+// SaveLoad: the save. The save field map's tables copy every owner's fields into a fresh record, which is
 // encoded, written to the save file and handed to the cloud snapshot.
 
 #include <exception>

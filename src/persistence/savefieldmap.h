@@ -98,7 +98,7 @@ struct Field {
     int since;
 };
 
-// Load step 1: the run and the lifetime totals. gems (never below 0), the prestige currency and the skill
+// Main: the run and the lifetime totals. gems (never below 0), the prestige currency and the skill
 // points (both folded into their double counters) are handed back by hand; the interest counters become
 // 0 for older writers.
 inline constexpr std::tuple kMainRunFields{
@@ -156,12 +156,12 @@ inline constexpr std::tuple kMainRunFields{
     Field{&PlayerData::worldValueAllTotal, &Main::worldValueAllTotal},
 };
 
-// Load step 2.
+// UIManager: the first look at a ball's details.
 inline constexpr std::tuple kUIManagerFirstTimeFields{
     Field{&PlayerData::ballDetailPanelOpenFirstTimeBool, &UIManager::ballDetailPanelOpenFirstTimeBool},
 };
 
-// Load step 3: counters and the mega cash ball.
+// Main: counters and the mega cash ball.
 inline constexpr std::tuple kMainCounterFields{
     Field{&PlayerData::gemBricksDestroyedTotal, &Main::gemBricksDestroyedTotal},
     Field{&PlayerData::rateGameBetaBool, &Main::rateGameBetaBool},
@@ -183,7 +183,7 @@ inline constexpr std::tuple kMainCounterFields{
     Field{&PlayerData::clockNegativeCountThisTournament, &Main::clockNegativeCountThisTournament},
 };
 
-// Load step 4 (the store outlives reloads; a scene without it saves and loads none of these). The save
+// SkillPointsStore (it outlives reloads; a scene without it saves and loads none of these). The save
 // writes DateCorrected (always false); the load never reads it back.
 inline constexpr std::tuple kSkillPointsStoreFields{
     Field{&PlayerData::LastPurchase, &SkillPointsStore::LastPurchase},
@@ -193,7 +193,7 @@ inline constexpr std::tuple kSkillPointsStoreFields{
     Field{&PlayerData::LastShowWindowStore, &SkillPointsStore::LastShowWindowStore},
 };
 
-// Load step 5: purchases and the levels-per-second average.
+// Main: purchases and the levels-per-second average.
 inline constexpr std::tuple kMainPurchaseFields{
     Field{&PlayerData::SkillPointsPack1PurchaseCount, &Main::SkillPointsPack1PurchaseCount},
     Field{&PlayerData::SkillPointsPack2PurchaseCount, &Main::SkillPointsPack2PurchaseCount},
@@ -203,7 +203,7 @@ inline constexpr std::tuple kMainPurchaseFields{
     Field{&PlayerData::levelsPerSecArray, &Main::levelsPerSecArray, kLevelsPerSecArrayVersion},
 };
 
-// Load step 6: the store offers.
+// UIManager: the store offers.
 inline constexpr std::tuple kUIManagerOfferFields{
     Field{&PlayerData::starterPackLastAdvertisedDate, &UIManager::starterPackLastAdvertisedDate},
     Field{&PlayerData::epicPackLastAdvertisedDate, &UIManager::epicPackLastAdvertisedDate},
@@ -212,7 +212,7 @@ inline constexpr std::tuple kUIManagerOfferFields{
     Field{&PlayerData::starterpackDiscountEndedDate, &UIManager::starterpackDiscountEndedDate},
 };
 
-// Load step 7: the per-kind arrays.
+// Main: the per-kind arrays.
 inline constexpr std::tuple kMainBallFields{
     Field{&PlayerData::ballFirstTimeUnlockBool, &Main::ballFirstTimeUnlockBool},
     Field{&PlayerData::newBallMaxLevel, &Main::newBallMaxLevel},
@@ -228,7 +228,7 @@ inline constexpr std::tuple kMainBallFields{
     Field{&PlayerData::cashSpentOnPowerUpgradesThisWorld, &Main::cashSpentOnPowerUpgradesThisWorld},
 };
 
-// Load step 8 (the mastery levels follow in kCardMasteryFields).
+// Cards (the mastery levels come later, in kCardMasteryFields).
 inline constexpr std::tuple kCardsFields{
     Field{&PlayerData::cardLevel, &Cards::cardLevel},
     Field{&PlayerData::cardCount, &Cards::cardCount},
@@ -244,7 +244,7 @@ inline constexpr std::tuple kCardsFields{
     Field{&PlayerData::ballSpecializationInt, &Cards::ballSpecializationInt},
 };
 
-// Load step 9 (the record's prestigeRewardsUnlocked is always stored as 0 and never handed back).
+// Prestige (the record's prestigeRewardsUnlocked is always stored as 0 and never handed back).
 inline constexpr std::tuple kPrestigeFields{
     Field{&PlayerData::prestigeRewardUnlockedBool, &Prestige::prestigeRewardUnlockedBool},
     Field{&PlayerData::prestigeRewardLevel, &Prestige::prestigeRewardLevel},
@@ -252,7 +252,7 @@ inline constexpr std::tuple kPrestigeFields{
     Field{&PlayerData::prestigeCount, &Prestige::prestigeCount},
 };
 
-// Load step 10 (older writers' last rewarded ad date is repaired by hand after the walk).
+// Boosts (older writers' last rewarded ad date is repaired by hand after the walk).
 inline constexpr std::tuple kBoostsFields{
     Field{&PlayerData::lastAdWatched, &Boosts::lastAdDate},
     Field{&PlayerData::lastAdActuallyWatchedDate, &Boosts::lastAdActuallyWatchedDate},
@@ -265,7 +265,7 @@ inline constexpr std::tuple kBoostsFields{
     Field{&PlayerData::LeadershipCooldown, &Boosts::LeadershipCooldown},
 };
 
-// Load step 11: the settings and the daily gift, one owner each.
+// The settings and the daily gift, one owner each.
 inline constexpr std::tuple kMusicFields{
     Field{&PlayerData::musicMutedBool, &Music::musicMutedBool},
 };
@@ -283,14 +283,14 @@ inline constexpr std::tuple kDailyGiftFields{
     Field{&PlayerData::dailyGiftsCollected, &DailyGift::dailyGiftsCollected},
 };
 
-// Load step 12.
+// BackendMisc: the account.
 inline constexpr std::tuple kBackendMiscFields{
     Field{&PlayerData::backendPlayerID, &BackendMisc::MyBackendID},
     Field{&PlayerData::cheaterBool, &BackendMisc::cheaterBool},
     Field{&PlayerData::cheaterBoolManual, &BackendMisc::cheaterBoolManual},
 };
 
-// Load step 13.
+// Perks.
 inline constexpr std::tuple kPerksFields{
     Field{&PlayerData::perkCount, &Perks::perkCount},
     Field{&PlayerData::perksAvailableInt, &Perks::perksAvailableInt},
@@ -298,7 +298,7 @@ inline constexpr std::tuple kPerksFields{
     Field{&PlayerData::perkRewardsAvailable, &Perks::perkRewardsAvailable},
 };
 
-// Load step 14 (older writers' badges are migrated by hand after the walk).
+// Challenge (older writers' badges are migrated by hand after the walk).
 inline constexpr std::tuple kChallengeFields{
     Field{&PlayerData::resourceBadges, &Challenge::resourceBadges},
     Field{&PlayerData::challengesCompleted, &Challenge::challengesCompleted},
@@ -312,12 +312,12 @@ inline constexpr std::tuple kChallengeFields{
     Field{&PlayerData::challengeEndGalaxyValue, &Challenge::endGalaxyValue},
 };
 
-// Load step 15.
+// Main: the one-time grant of the proportional ball's badges.
 inline constexpr std::tuple kMainBadgeFields{
     Field{&PlayerData::ProportionalBallBadgesCheck, &Main::ProportionalBallBadgesCheck},
 };
 
-// Load step 16.
+// Ads.
 inline constexpr std::tuple kAdsFields{
     Field{&PlayerData::adsWatchedTotal, &Ads::adsWatchedTotal},
     Field{&PlayerData::interstitialAdsWatched, &Ads::interstitialAdsWatched},
@@ -325,7 +325,7 @@ inline constexpr std::tuple kAdsFields{
     Field{&PlayerData::offerwallInt, &Ads::offerwallInt},
 };
 
-// Load step 17.
+// BallData: the unlocked kinds and the offers.
 inline constexpr std::tuple kBallDataFields{
     Field{&PlayerData::ballCurrentlyAvailableInt1, &BallData::ballCurrentlyAvailableInt1},
     Field{&PlayerData::ballCurrentlyAvailableInt2, &BallData::ballCurrentlyAvailableInt2},
@@ -335,7 +335,7 @@ inline constexpr std::tuple kBallDataFields{
     Field{&PlayerData::ballSlotPicked, &BallData::ballSlotPicked},
 };
 
-// Load step 18: the golden level, then the stage (the skipped-stage counters fold by hand).
+// Main's golden level, then Stages (the skipped-stage counters fold by hand).
 inline constexpr std::tuple kMainGoldenFields{
     Field{&PlayerData::goldenLevel, &Main::goldenLevel},
 };
@@ -348,7 +348,7 @@ inline constexpr std::tuple kStagesFields{
     Field{&PlayerData::stagesSkippTotal, &Stages::stagesSkippTotal, Rule::ByHand},
 };
 
-// Load step 19: the tournament.
+// The tournament: Main's points, TournamentManager, BackendMisc's display name.
 inline constexpr std::tuple kMainTournamentFields{
     Field{&PlayerData::tournamentPoints, &Main::tournamentPoints},
 };
@@ -373,7 +373,7 @@ inline constexpr std::tuple kBackendMiscNameFields{
     Field{&PlayerData::displayNameChangeFirstTimeBool, &BackendMisc::displayNameChangeFirstTimeBool},
 };
 
-// Load steps 20 to 24: the buy multiplier, the effect switches, the device identifier and the friend
+// Main: the buy multiplier, the effect switches, the device identifier and the friend
 // bonuses (all but the switches handed back by hand, around the skills).
 inline constexpr std::tuple kMainOptionFields{
     Field{&PlayerData::buyMultiplier, &Main::buyMultiplier, Rule::ByHand},
@@ -393,12 +393,12 @@ inline constexpr std::tuple kMainOptionFields{
     Field{&PlayerData::FriendBonusTypes, &Main::FriendBonusTypes, Rule::ByHand},
 };
 
-// Load step 23: the purchased skills go through the skill manager's Load.
+// SkillsManager: the purchased skills go through the skill manager's Load.
 inline constexpr std::tuple kSkillsManagerFields{
     Field{&PlayerData::purchasedSkills, &SkillsManager::PurchasedSkills, Rule::ByHand},
 };
 
-// Load step 25.
+// Missions.
 inline constexpr std::tuple kMissionsFields{
     Field{&PlayerData::MissionsCompleteThisWeek, &Missions::MissionsCompleteThisWeek, kMissionsVersion},
     Field{&PlayerData::SkillpointsRewardsColected, &Missions::SkillpointsRewardsColected, kMissionsVersion},
@@ -413,19 +413,19 @@ inline constexpr std::tuple kMissionsFields{
     Field{&PlayerData::ReceivedMissions, &Missions::ReceivedMissions, kMissionsVersion},
 };
 
-// Load step 26 (the achievements outlive reloads; a scene without them saves and loads none of these).
+// Achievements (they outlive reloads; a scene without them saves and loads none of these).
 inline constexpr std::tuple kAchievementsFields{
     Field{&PlayerData::AchievementsList, &Achievements::AchievementsList, kAchievementsVersion},
     Field{&PlayerData::GemsEarnedFromAchievements, &Achievements::GemsEarnedFromAchievements,
           kAchievementsVersion},
 };
 
-// Load step 27.
+// Cards: the mastery levels.
 inline constexpr std::tuple kCardMasteryFields{
     Field{&PlayerData::cardMasteryLevel, &Cards::cardMasteryLevel, kCardMasteryVersion},
 };
 
-// Load step 28: the skins, handed back by hand (the selected skins and the skin rule).
+// SelectBallsSkin, handed back by hand (the selected skins and the skin rule).
 inline constexpr std::tuple kSelectBallsSkinFields{
     Field{&PlayerData::BallsSelectedSkin, &SelectBallsSkin::BallsSelectedSkin, Rule::ByHand},
     Field{&PlayerData::BasicBallSkillsUnlocked, &SelectBallsSkin::BasicBallSkillsUnlocked, Rule::ByHand},
@@ -444,14 +444,14 @@ inline constexpr std::tuple kSelectBallsSkinFields{
           Rule::ByHand},
 };
 
-// Load step 29 (older writers' no-shields time left is repaired by hand after the walk).
+// Tickets (older writers' no-shields time left is repaired by hand after the walk).
 inline constexpr std::tuple kTicketsFields{
     Field{&PlayerData::TicketsPanelUnlock, &Tickets::TicketsPanelUnlock, kTicketsVersion},
     Field{&PlayerData::QuantityValue, &Tickets::QuantityValue, kTicketsVersion},
     Field{&PlayerData::ActiveDuration, &Tickets::ActiveDuration, kTicketsVersion},
 };
 
-// Load step 30.
+// Pass.
 inline constexpr std::tuple kPassFields{
     Field{&PlayerData::CurrentEventName, &Pass::CurrentEventName},
     Field{&PlayerData::TotalMissionsOfThisPass, &Pass::TotalMissionsOfThisPass, Rule::NullWhenEmpty},
@@ -463,7 +463,7 @@ inline constexpr std::tuple kPassFields{
     Field{&PlayerData::Pass_LastLoginDay, &Pass::Pass_LastLoginDay},
 };
 
-// Load step 31 (the levels have their lowest values, handed back by hand).
+// PowerMap (the levels have their lowest values, handed back by hand).
 inline constexpr std::tuple kPowerMapFields{
     Field{&PlayerData::PowerMapPoints, &PowerMap::PowerMapPoints},
     Field{&PlayerData::RiseLevelPoints, &PowerMap::RiseLevelPoints},
@@ -471,7 +471,7 @@ inline constexpr std::tuple kPowerMapFields{
     Field{&PlayerData::BallsPowerLevel, &PowerMap::BallsPowerLevel, Rule::ByHand},
 };
 
-// Load step 32.
+// Email.
 inline constexpr std::tuple kEmailFields{
     Field{&PlayerData::MailList_MessageClass, &Email::MailList_MessageClass},
     Field{&PlayerData::NewsList_MessageClass, &Email::NewsList_MessageClass},

@@ -122,16 +122,19 @@ void SaveLoad::Update() {
     timeSinceLastSave += GetEngine().GetTime().DeltaTime();
 }
 
+// Both resets name the owners in the order of the save field map's tables; the owners' own calls come
+// after the fields they read.
 void SaveLoad::ResetCommon() {
     assert(HasSceneReferences() && "ResetCommon needs the scene's managers");
     const engine::DateTime now = GetEngine().GetClock().Now();
     engine::Log::Info(" ---------------------- RESET COMMON!");
     ballData->CalculateBallUnlockCosts();
 
+    // Main: the run, this world's statistics and the balls bought in it.
     main->cash = 0.0;
     main->currentLevel = 1.0;
     main->oldDate = now;
-
+    main->worldStartedDate = now;
     main->damageCausedByPoisonThisWorld = 0.0;
     main->cashEarnedFromCashBricksThisWorld = 0.0;
     main->cashEarnedFromCashBallsThisWorld = 0.0;
@@ -149,20 +152,14 @@ void SaveLoad::ResetCommon() {
     main->damageCausedByLightningThisWorld = 0.0;
     main->damageCausedByPoisonDecayThisWorld = 0.0;
     main->InstantDestructionSkillThisWorld = 0.0;
-
     main->cashPerSecArray.assign(main->cashPerSecArray.size(), 0.0);
     main->levelsPerSecReal = 0.0f;
     main->levelsPerSecCounter = 0;
     main->levelsPerSecArray.fill(0.0f);
-
     for (std::size_t kind = 0; kind < main->ballPrestigeInt.size(); ++kind) {
         main->ballPrestigeInt[kind] = 0;
         Hide(uIManager->ballPrestigeButtonObject[kind]);
     }
-
-    stages->stagesSkippedThisWorld = 0.0f;
-    stages->stagesSkippThisWorld = 0.0;
-
     if (main->megaCashBallActiveBool) {
         // The slot comes from a save as well as from the spawn: only a pool slot is hidden.
         const int slot = main->megaCashBallInt;
@@ -174,12 +171,7 @@ void SaveLoad::ResetCommon() {
         }
     }
     main->megaCashBallActiveBool = false;
-
     main->shieldBrickBool.assign(main->shieldBrickBool.size(), false);
-    for (engine::GameObject* icon : stages->shieldBrickIcons) {
-        Hide(icon);
-    }
-
     for (std::size_t kind = 0; kind < main->ballSpeedLevel.size(); ++kind) {
         main->ballTypeCount[kind] = 0;
         main->ballSpeedLevel[kind] = 0;
@@ -195,17 +187,25 @@ void SaveLoad::ResetCommon() {
     for (engine::GameObject* ballObject : main->ballObject) {
         Hide(ballObject);
     }
+    // One Basic ball counted; none spawned here.
+    main->ballTypeCount[0] = 1;
+    main->ballSpawnFromGameStart = false;
+
+    Hide(uIManager->topIconAd);
+
+    boosts->lastAdDate = now - engine::TimeSpan::FromMinutes(2.0);
 
     perks->perkTier = 0;
     perks->perkRewardsAvailable = 0;
     perks->perkCount.fill(0);
-    Hide(uIManager->topIconAd);
 
-    boosts->lastAdDate = now - engine::TimeSpan::FromMinutes(2.0);
+    stages->stagesSkippedThisWorld = 0.0f;
+    stages->stagesSkippThisWorld = 0.0;
+    for (engine::GameObject* icon : stages->shieldBrickIcons) {
+        Hide(icon);
+    }
+
     IntSelect::ballUpgradeSelect = 0;
-    main->ballTypeCount[0] = 1;
-    main->ballSpawnFromGameStart = false;
-    main->worldStartedDate = now;
 
     ballData->Initialization();
     ballData->ballTypesUnlocked = 1;
@@ -220,6 +220,65 @@ void SaveLoad::Reset() {
     engine::Log::Info("------------------ RESET --------------------------");
     const engine::DateTime now = GetEngine().GetClock().Now();
 
+    // Main: the lifetime totals, the purchases, the options and the device.
+    main->prestigeCurrency = 0;
+    main->gems = 0;
+    main->bestBallUnlockedEver = 0;
+    main->gameStartedDate = now;
+    main->damageCausedByPoisonTotal = 0.0;
+    main->cashEarnedFromCashBricksTotal = 0.0;
+    main->cashEarnedFromPassiveIncomeTotal = 0.0;
+    main->damageCausedByBombTotal = 0.0;
+    main->damageCausedByLaserTotal = 0.0;
+    main->damageCausedByCriticalHitTotal = 0.0;
+    main->damageCausedByFireTotal = 0.0;
+    main->damageCausedByLightningTotal = 0.0;
+    main->damageCausedByTappingTotal = 0.0;
+    main->damageCausedByTappingThisWorld = 0.0;
+    main->gemPurchaseCount1 = 0;
+    main->gemPurchaseCount2 = 0;
+    main->gemPurchaseCount3 = 0;
+    main->gemPurchaseCount4 = 0;
+    main->gemPurchaseCount5 = 0;
+    main->gemPurchaseCount6 = 0;
+    main->disableAdsUnlockedBool = false;
+    main->starterPackUnlockedBool = false;
+    main->epicPackUnlockedBool = false;
+    main->prestigePackUnlockedBool = false;
+    main->highestWorldValue = 0.0;
+    main->worldValueAllTotal = 0.0;
+    main->gemBricksDestroyedTotal = 0;
+    main->rateGameBetaBool = false;
+    main->rateGameRequestInt = 0;
+    main->cashEarnedFromMegaCashBalls = 0.0;
+    main->megaCashBallsCollected = 0;
+    main->megaCashBallLastClaimedDate = now;
+    main->cashEarnedFromStageBonusesTotal = 0.0;
+    main->cashEarnedFromIdleTotal = 0.0;
+    main->shieldBricksDestroyedTotal = 0;
+    main->clockNegativeCountTotal = 0;
+    main->clockNegativeCountThisTournament = 0;
+    main->ballFirstTimeUnlockBool.fill(false);
+    main->tipBool.fill(false);
+    main->ballDamageDealtTotal.fill(0.0);
+    main->goldenLevel = false;
+    main->buyMultiplier = 1;
+    // Seven of the effect switches on; the enrage effect and the camera cut-out keep theirs.
+    main->uiAnimationActive = true;
+    main->particleEffectsActive = true;
+    main->trailEffectsActive = true;
+    main->splashVisualsActive = true;
+    main->BrickHitAnimationActive = true;
+    main->SkillsEffectsActive = true;
+    main->LightningChainEffectsActive = true;
+    main->devideIdentifier = DeviceIdentifier();
+
+    uIManager->ballDetailPanelOpenFirstTimeBool = false;
+    uIManager->starterPackLastAdvertisedDate = now;
+    uIManager->epicPackLastAdvertisedDate = now;
+    uIManager->starterpackDiscountedBool = false;
+    uIManager->sciNotationBool = false;
+
     for (std::size_t card = 0; card < cards->cardLevel.size(); ++card) {
         cards->cardLevel[card] = 0;
         cards->cardCount[card] = 0;
@@ -230,76 +289,29 @@ void SaveLoad::Reset() {
         cards->slotCardAssignedBool[slot] = false;
         cards->slotCardInt[slot] = 0;
     }
-    cards->cardFirstOpenBool = false;
-    cards->ballSpecializationInt = 0;
-    cards->cardPanelOpenCount = 0;
     cards->slotsUnlocked = 1;
+    cards->cardFirstOpenBool = false;
+    cards->cardPanelOpenCount = 0;
     cards->cardsBoughtTotal = 0;
+    cards->ballSpecializationInt = 0;
 
-    prestige->prestigeRewardsUnlocked = 0;
-    prestige->prestigePointsEarned = 0;
-    prestige->prestigeCount = 0;
     for (std::size_t badge = 0; badge < prestige->prestigeRewardUnlockedBool.size(); ++badge) {
         prestige->prestigeRewardUnlockedBool[badge] = false;
         prestige->prestigeRewardLevel[badge] = 0;
     }
+    prestige->prestigeRewardsUnlocked = 0;
+    prestige->prestigePointsEarned = 0;
+    prestige->prestigeCount = 0;
 
-    main->prestigeCurrency = 0;
-    main->gems = 0;
-    main->disableAdsUnlockedBool = false;
-    main->starterPackUnlockedBool = false;
-    main->epicPackUnlockedBool = false;
-    main->prestigePackUnlockedBool = false;
-    main->gemPurchaseCount1 = 0;
-    main->gemPurchaseCount2 = 0;
-    main->gemPurchaseCount3 = 0;
-    main->gemPurchaseCount4 = 0;
-    main->gemPurchaseCount5 = 0;
-    main->gemPurchaseCount6 = 0;
-    main->gameStartedDate = now;
-    main->damageCausedByTappingTotal = 0.0;
-    main->damageCausedByTappingThisWorld = 0.0;
-
-    uIManager->ballDetailPanelOpenFirstTimeBool = false;
-
-    main->gemBricksDestroyedTotal = 0;
-    main->rateGameBetaBool = false;
-    main->rateGameRequestInt = 0;
-    main->cashEarnedFromMegaCashBalls = 0.0;
-    main->megaCashBallsCollected = 0;
-    main->megaCashBallLastClaimedDate = now;
-    main->cashEarnedFromIdleTotal = 0.0;
-    main->cashEarnedFromStageBonusesTotal = 0.0;
-    main->bestBallUnlockedEver = 0;
-    main->shieldBricksDestroyedTotal = 0;
-
-    uIManager->starterPackLastAdvertisedDate = now;
-    uIManager->epicPackLastAdvertisedDate = now;
-    uIManager->starterpackDiscountedBool = false;
-
-    main->damageCausedByPoisonTotal = 0.0;
-    main->cashEarnedFromCashBricksTotal = 0.0;
-    main->cashEarnedFromPassiveIncomeTotal = 0.0;
-    main->damageCausedByBombTotal = 0.0;
-    main->damageCausedByLaserTotal = 0.0;
-    main->damageCausedByCriticalHitTotal = 0.0;
-    main->damageCausedByFireTotal = 0.0;
-    main->clockNegativeCountTotal = 0;
-    main->clockNegativeCountThisTournament = 0;
-    main->damageCausedByLightningTotal = 0.0;
-
-    stages->stagesSkippedTotal = 0.0f;
-
-    main->ballDamageDealtTotal.fill(0.0);
-    main->tipBool.fill(false);
-    main->highestWorldValue = 0.0;
-    main->worldValueAllTotal = 0.0;
-    main->ballFirstTimeUnlockBool.fill(false);
+    boosts->gemsEarnedFromAds = 0;
 
     music->musicMutedBool = false;
     sounds->soundMutedBool = false;
-    uIManager->sciNotationBool = false;
     notifications->notificationsOffBool = false;
+
+    backendMisc->cheaterBool = 0;
+    backendMisc->cheaterBoolManual = 0;
+    backendMisc->displayNameChangeFirstTimeBool = false;
 
     challenge->resourceBadges.fill(0);
     challenge->challengesCompleted = 0;
@@ -309,58 +321,41 @@ void SaveLoad::Reset() {
     challenge->challengeEndTime = now;
     challenge->lastChallengeStartedTime = now;
     challenge->lastChallengeFinishedTime = now;
+    challenge->bestChallengeValue = 0.0;
     challenge->endGalaxyValue = 0.0;
     Hide(challenge->challengeUpperButtonObject);
-    challenge->bestChallengeValue = 0.0;
 
     ads->adsWatchedTotal = 0;
     ads->interstitialAdsWatched = 0;
     ads->lastInterstitialDate = now;
 
-    main->goldenLevel = false;
     stages->stageSelectInt = 0;
     stages->shieldBrickFirstTimeBool = false;
-    boosts->gemsEarnedFromAds = 0;
+    stages->stagesSkippedTotal = 0.0f;
 
-    backendMisc->cheaterBool = 0;
-    backendMisc->cheaterBoolManual = 0;
-    backendMisc->displayNameChangeFirstTimeBool = false;
-
-    boosts->Initialization();
-    perks->GeneratePerkChoices();
-
-    tournamentManager->bestTournamentRank = 0;
     tournamentManager->tournamentPlay = false;
-    tournamentManager->leagueID = 0;
     tournamentManager->tournamentID.clear();
-    tournamentManager->joinedGlobalID.clear();
+    tournamentManager->leagueID = 0;
     tournamentManager->tournamentEndTime = GetEngine().GetClock().UtcNow() - engine::TimeSpan::FromDays(2.0);
-    tournamentManager->tournamentsJoined = 0;
+    tournamentManager->joinedGlobalID.clear();
     tournamentManager->myRank = -1;
+    tournamentManager->tournamentsJoined = 0;
+    tournamentManager->bestTournamentRank = 0;
+    tournamentManager->retiredID.clear();
     tournamentManager->highestRankThisTournament = -1;
     tournamentManager->nameChangedFirstTimeBool = false;
     tournamentManager->bannedFromChangingName = false;
-    tournamentManager->retiredID.clear();
     tournamentManager->username = std::string();
     tournamentManager->prizeAvailableNotClaimed = false;
-
-    main->buyMultiplier = 1;
-    main->uiAnimationActive = true;
-    main->particleEffectsActive = true;
-    main->trailEffectsActive = true;
-    main->splashVisualsActive = true;
-    main->BrickHitAnimationActive = true;
-    main->SkillsEffectsActive = true;
-    main->LightningChainEffectsActive = true;
 
     const engine::DateTime missionsEpoch = MissionsEpoch();
     missions->MissionsCompleteThisWeek = 0;
     missions->SkillpointsRewardsColected.fill(false);
     missions->LastLoguin = missionsEpoch;
-    missions->MissionsInPanel.clear();
     missions->NextResetDate = missionsEpoch;
     missions->TimeMissionsOfWeek.fill(missionsEpoch);
     missions->UnlockMissionsOfWeek.fill(false);
+    missions->MissionsInPanel.clear();
     missions->ReceivedMissions.clear();
 
     if (SelectBallsSkin* skins = main->selectBallsSkin) {
@@ -369,8 +364,9 @@ void SaveLoad::Reset() {
         }
     }
 
-    main->devideIdentifier = DeviceIdentifier();
-
+    // The owners' initialisation, on the values above.
+    boosts->Initialization();
+    perks->GeneratePerkChoices();
     prestige->PrestigeInitialization();
     main->Initialization();
     stages->Initialization();
@@ -378,6 +374,7 @@ void SaveLoad::Reset() {
     dailyGift->Initialization();
     challenge->Initialization();
 
+    // These owners get their new values only after the initialisation.
     SkillsManager::Instance()->PurchasedSkills = std::make_shared<game::PurchasedSkills>();
 
     tickets->TicketsPanelUnlock = false;

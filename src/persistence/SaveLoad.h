@@ -257,9 +257,10 @@ private:
     bool startedNewGame_ = false;
     bool lastSaveFailed_ = false;
     bool anySaveFailed_ = false;
-    // The record's fields into their owners, with the migrations of its version (ApplyLoad's hand-back).
+    // The record's fields into their owners (ApplyLoad's hand-back): the save field map's tables in load
+    // order, with the migrations of the record's version and the special cases by hand between them.
     void HandBack(const PlayerData& data);
-    // The owners' fields into a new record (Save's copy).
+    // The owners' fields into a new record (Save's copy): every table of the save field map.
     void CopyInto(PlayerData& data) const;
     // Set when a load's start-up sequence has begun: the chain never runs a second one.
     bool startUpBegun = false;

@@ -1,8 +1,9 @@
-// SaveLoad: the load chain and the hand-back of a decoded record to its owners, with the migrations of
-// older writers' versions. A save file the chain cannot use is kept aside before anything can replace it;
-// a record that lacks members its version always stores gives way to the next copy. A record is checked whole
-// on a copy before any owner sees a value of it: values that index arrays or drive loops are brought into
-// range there, each with a warning.
+// SaveLoad: the load chain and the hand-back of a decoded record to its owners: the save field map's
+// tables walked in load order, with the migrations of older writers' versions and the special cases
+// written by hand between the walks. A save file the chain cannot use is kept aside before anything can
+// replace it; a record that lacks members its version always stores gives way to the next copy. A record is
+// checked whole on a copy before any owner sees a value of it: values that index arrays or drive loops are
+// brought into range there, each with a warning.
 
 #include <algorithm>
 #include <array>
@@ -39,6 +40,7 @@
 #include "persistence/NrbfGraph.h"
 #include "persistence/PlayerData.h"
 #include "persistence/SaveLoad.h"
+#include "persistence/savefieldmap.h"
 #include "playfield/BallData.h"
 #include "playfield/SelectBallsSkin.h"
 #include "playfield/Stages.h"
@@ -58,22 +60,8 @@
 namespace game {
 namespace {
 
-// Version gates: the first writer version that stored each group of fields the way this loader reads it.
-constexpr int kBallPrestigeVersion = 47;
-constexpr int kLevelsPerSecArrayVersion = 101;
-constexpr int kLastAdActuallyWatchedFixedVersion = 101;  // this version and older get the date repaired
-constexpr int kAverageBadgeVersion = 145;                // this version and older get entry 10 averaged
-constexpr int kAverageBadgeNineVersion = 124;            // this version and older get entry 9 as well
-constexpr int kBuyMultiplierVersion = 140;
-constexpr int kEffectSwitchesVersion = 141;
-constexpr int kDeviceIdentifierVersion = 143;
-constexpr int kSkillsVersion = 162;
-constexpr int kMissionsVersion = 223;
-constexpr int kInterestVersion = 230;
-constexpr int kAchievementsVersion = 350;
-constexpr int kCardMasteryVersion = 362;
-constexpr int kSkinsVersion = 365;
-constexpr int kTicketsVersion = 365;
+// The version gates and the hand-back rules are the save field map's.
+using namespace savefieldmap;
 
 // The members that not every writer stored, with the first writer version that stores each; every other
 // member is in the saves of every version.
@@ -344,36 +332,6 @@ void CheckRecord(PlayerData& record, int ballPoolSize, bool (*repairNonFinite)(P
     }
 }
 
-// Array rule: the record's entries over the owner's, up to the shorter length; a missing record array
-// leaves the owner as it is.
-template <class Owner, class T>
-void HandArray(const std::optional<std::vector<T>>& record, Owner& owner) {
-    if (!record) {
-        return;
-    }
-    const std::size_t count = std::min(owner.size(), record->size());
-    for (std::size_t i = 0; i < count; ++i) {
-        owner[i] = static_cast<typename Owner::value_type>((*record)[i]);
-    }
-}
-
-// List rule: a list with entries is taken; an empty or missing one gives a new empty list.
-template <class T>
-void HandList(const std::optional<std::vector<T>>& record, std::vector<T>& owner) {
-    if (record && !record->empty()) {
-        owner = *record;
-    } else {
-        owner.clear();
-    }
-}
-
-// Fresh-array rule: all zero, then the record's entries up to the shorter length.
-template <class Owner, class T>
-void HandFreshArray(const std::optional<std::vector<T>>& record, Owner& owner) {
-    owner.fill(typename Owner::value_type{});
-    HandArray(record, owner);
-}
-
 }  // namespace
 
 std::vector<std::string> SaveLoad::LackingMembers(const NrbfClassObject& stored, int version) {
@@ -549,166 +507,43 @@ bool SaveLoad::ApplyLoad(const PlayerData* data) {
 }
 
 void SaveLoad::HandBack(const PlayerData& data) {
+    using namespace savefieldmap;
     const int v = data.versionNumber;
     const engine::DateTime now = GetEngine().GetClock().Now();
 
-    main->playTime = data.playTime;
-    main->cash = data.cash;
-    main->currentLevel = data.currentLevel;
-    main->worldStartedDate = data.worldStartedDate;
-    main->oldDate = data.oldDate;
-    main->damageCausedByPoisonThisWorld = data.damageCausedByPoisonThisWorld;
-    main->cashEarnedFromCashBricksThisWorld = data.cashEarnedFromCashBricksThisWorld;
-    main->cashEarnedFromCashBallsThisWorld = data.cashEarnedFromCashBallsThisWorld;
-    main->cashEarnedFromPassiveIncomeThisWorld = data.cashEarnedFromPassiveIncomeThisWorld;
-    main->damageCausedByBombThisWorld = data.damageCausedByBombThisWorld;
-    main->damageCausedByLaserThisWorld = data.damageCausedByLaserThisWorld;
-    main->damageCausedByCriticalHitThisWorld = data.damageCausedByCriticalHitThisWorld;
-    main->damageCausedByFireThisWorld = data.damageCausedByFireThisWorld;
-    main->damageCausedByLightningThisWorld = data.damageCausedByLightningThisWorld;
-    main->damageCausedByPoisonDecayThisWorld = data.damageCausedByPoisonDecayThisWorld;
-    main->InstantDestructionSkillThisWorld = data.InstantDestructionSkillThisWorld;
-    main->InstantDestructionSkillTotal = data.InstantDestructionSkillTotal;
-    main->cashEarnedFromInterestThisWorld =
-        v >= kInterestVersion ? data.cashEarnedFromInterestThisWorld : 0.0;
-    main->cashEarnedFromInterestTotal = v >= kInterestVersion ? data.cashEarnedFromInterestTotal : 0.0;
+    LoadFields(kMainRunFields, data, *main, v);
+    if (v < kInterestVersion) {
+        main->cashEarnedFromInterestThisWorld = 0.0;
+        main->cashEarnedFromInterestTotal = 0.0;
+    }
     main->gems = std::max(data.gems, 0);
     main->prestigeCurrency = 0;
     main->PrestigeCurrencyDouble = data.PrestigeCurrencyDouble + static_cast<double>(data.prestigeCurrency);
-    main->bestBallUnlockedEver = data.bestBallUnlockedEver;
-    main->gemBrickLastDate = data.gemBrickLastDate;
-    main->damageCausedByPoisonTotal = data.damageCausedByPoisonTotal;
-    main->cashEarnedFromCashBricksTotal = data.cashEarnedFromCashBricksTotal;
-    main->cashEarnedFromPassiveIncomeTotal = data.cashEarnedFromPassiveIncomeTotal;
-    main->damageCausedByBombTotal = data.damageCausedByBombTotal;
-    main->damageCausedByLaserTotal = data.damageCausedByLaserTotal;
-    main->damageCausedByCriticalHitTotal = data.damageCausedByCriticalHitTotal;
-    main->damageCausedByFireTotal = data.damageCausedByFireTotal;
-    main->damageCausedByLightningTotal = data.damageCausedByLightningTotal;
-    main->highestLevelEver = data.highestLevelEver;
-    main->cashEarnedFromCashBallsTotal = data.cashEarnedFromCashBallsTotal;
-    main->gameStartedDate = data.gameStartedDate;
-    main->gemPurchaseCount1 = data.gemPurchaseCount1;
-    main->gemPurchaseCount2 = data.gemPurchaseCount2;
-    main->gemPurchaseCount3 = data.gemPurchaseCount3;
-    main->gemPurchaseCount4 = data.gemPurchaseCount4;
-    main->gemPurchaseCount5 = data.gemPurchaseCount5;
-    main->gemPurchaseCount6 = data.gemPurchaseCount6;
-    main->disableAdsUnlockedBool = data.disableAdsUnlockedBool;
-    main->starterPackUnlockedBool = data.starterPackUnlockedBool;
-    main->epicPackUnlockedBool = data.epicPackUnlockedBool;
-    main->prestigePackUnlockedBool = data.prestigePackUnlockedBool;
-    main->starterPackDiscountUnlockedBool = data.starterPackDiscountUnlockedBool;
-    main->damageCausedByTappingTotal = data.damageCausedByTappingTotal;
-    main->highestWorldValue = data.highestWorldValue;
-    main->worldValueAllTotal = data.worldValueAllTotal;
-
-    uIManager->ballDetailPanelOpenFirstTimeBool = data.ballDetailPanelOpenFirstTimeBool;
-
-    main->gemBricksDestroyedTotal = data.gemBricksDestroyedTotal;
-    main->rateGameBetaBool = data.rateGameBetaBool;
-    main->rateGameRequestInt = data.rateGameRequestInt;
-    main->lastRateGameRequestDate = data.lastRateGameRequestDate;
-    main->cashEarnedFromMegaCashBalls = data.cashEarnedFromMegaCashBalls;
-    main->megaCashBallsCollected = data.megaCashBallsCollected;
-    main->megaCashBallLastClaimedDate = data.megaCashBallLastClaimedDate;
-    main->cashEarnedFromStageBonusesTotal = data.cashEarnedFromStageBonusesTotal;
-    main->damageCausedByTappingThisWorld = data.damageCausedByTappingThisWorld;
-    main->megaCashBallActiveBool = data.megaCashBallActiveBool;
-    main->cashEarnedFromIdleThisWorld = data.cashEarnedFromIdleThisWorld;
-    main->cashEarnedFromIdleTotal = data.cashEarnedFromIdleTotal;
-    main->cashEarnedFromStageBonusesThisWorld = data.cashEarnedFromStageBonusesThisWorld;
-    main->cashPerSecReal = data.cashPerSecReal;
-    main->shieldBricksDestroyedThisWorld = data.shieldBricksDestroyedThisWorld;
-    main->shieldBricksDestroyedTotal = data.shieldBricksDestroyedTotal;
-    main->clockNegativeCountTotal = data.clockNegativeCountTotal;
-    main->clockNegativeCountThisTournament = data.clockNegativeCountThisTournament;
-
+    LoadFields(kUIManagerFirstTimeFields, data, *uIManager, v);
+    LoadFields(kMainCounterFields, data, *main, v);
     if (SkillPointsStore* store = SkillPointsStore::Instance()) {
-        store->LastPurchase = data.LastPurchase;
-        store->NextLastSaleWeekend = data.NextLastSaleWeekend;
-        store->LastSaleWeekend = data.LastSaleWeelend;
-        store->LastShowWindowStore = data.LastShowWindowStore;
+        LoadFields(kSkillPointsStoreFields, data, *store, v);
     }
+    LoadFields(kMainPurchaseFields, data, *main, v);
+    LoadFields(kUIManagerOfferFields, data, *uIManager, v);
+    LoadFields(kMainBallFields, data, *main, v);
+    LoadFields(kCardsFields, data, *cards, v);
+    LoadFields(kPrestigeFields, data, *prestige, v);
 
-    main->SkillPointsPack1PurchaseCount = data.SkillPointsPack1PurchaseCount;
-    main->SkillPointsPack2PurchaseCount = data.SkillPointsPack2PurchaseCount;
-    main->PassPremiumPurchased = data.PassPremiumPurchased;
-    main->levelsPerSecReal = data.levelsPerSecReal;
-    main->levelsPerSecCounter = data.levelsPerSecCounter;
-    if (v >= kLevelsPerSecArrayVersion) {
-        HandArray(data.levelsPerSecArray, main->levelsPerSecArray);
-    }
-
-    uIManager->starterPackLastAdvertisedDate = data.starterPackLastAdvertisedDate;
-    uIManager->epicPackLastAdvertisedDate = data.epicPackLastAdvertisedDate;
-    uIManager->starterpackDiscountedBool = data.starterpackDiscountedBool;
-    uIManager->starterpackDiscountStartedDate = data.starterpackDiscountStartedDate;
-    uIManager->starterpackDiscountEndedDate = data.starterpackDiscountEndedDate;
-
-    HandArray(data.ballFirstTimeUnlockBool, main->ballFirstTimeUnlockBool);
-    HandArray(data.newBallMaxLevel, main->newBallMaxLevel);
-    if (v >= kBallPrestigeVersion) {
-        HandArray(data.ballPrestigeInt, main->ballPrestigeInt);
-    }
-    HandArray(data.tipBool, main->tipBool);
-    HandArray(data.ballTypeCount, main->ballTypeCount);
-    HandArray(data.ballSpeedLevel, main->ballSpeedLevel);
-    HandArray(data.ballPowerLevel, main->ballPowerLevel);
-    HandArray(data.ballDamageDealtTotal, main->ballDamageDealtTotal);
-    HandArray(data.ballDamageDealtThisWorld, main->ballDamageDealtThisWorld);
-    HandArray(data.cashSpentOnNewBallsThisWorld, main->cashSpentOnNewBallsThisWorld);
-    HandArray(data.cashSpentOnSpeedUpgradesThisWorld, main->cashSpentOnSpeedUpgradesThisWorld);
-    HandArray(data.cashSpentOnPowerUpgradesThisWorld, main->cashSpentOnPowerUpgradesThisWorld);
-
-    HandArray(data.cardLevel, cards->cardLevel);
-    HandArray(data.cardCount, cards->cardCount);
-    HandArray(data.cardUnlocked, cards->cardUnlocked);
-    HandArray(data.cardActive, cards->cardActive);
-    HandArray(data.slotCardAssignedBool, cards->slotCardAssignedBool);
-    HandArray(data.slotCardInt, cards->slotCardInt);
-    cards->slotsUnlocked = data.slotsUnlocked;
-    cards->cardFirstOpenBool = data.cardFirstOpenBool;
-    cards->cardPanelOpenCount = data.cardPanelOpenCount;
-    cards->cardTapAndHoldTip = data.cardTapAndHoldTip;
-    cards->cardsBoughtTotal = data.cardsBoughtTotal;
-    cards->ballSpecializationInt = data.ballSpecializationInt;
-
-    HandArray(data.prestigeRewardUnlockedBool, prestige->prestigeRewardUnlockedBool);
-    HandArray(data.prestigeRewardLevel, prestige->prestigeRewardLevel);
-    prestige->prestigePointsEarned = data.prestigePointsEarned;
-    prestige->prestigeCount = data.prestigeCount;
-
-    boosts->lastAdDate = data.lastAdWatched;
-    boosts->lastAdActuallyWatchedDate = data.lastAdActuallyWatchedDate;
+    LoadFields(kBoostsFields, data, *boosts, v);
     if (v <= kLastAdActuallyWatchedFixedVersion) {
         boosts->lastAdActuallyWatchedDate = now - engine::TimeSpan::FromHours(kLastAdActuallyWatchedHoursAgo);
     }
-    boosts->gemsEarnedFromAds = data.gemsEarnedFromAds;
-    HandArray(data.boostActive, boosts->boostActive);
-    HandArray(data.boostStartDate, boosts->boostStartDate);
-    boosts->LeadershipActive = data.LeadershipActive;
-    boosts->LeadershipStartDate = data.LeadershipStartDate;
-    boosts->PowerHungryCooldown = data.PowerHungryCooldown;
-    boosts->LeadershipCooldown = data.LeadershipCooldown;
 
-    music->musicMutedBool = data.musicMutedBool;
-    sounds->soundMutedBool = data.soundMutedBool;
-    uIManager->sciNotationBool = data.sciNotationBool;
-    notifications->notificationsOffBool = data.notificationsOffBool;
-    dailyGift->lastGiftDate = data.lastGiftDate;
-    dailyGift->dailyGiftsCollected = data.dailyGiftsCollected;
+    LoadFields(kMusicFields, data, *music, v);
+    LoadFields(kSoundsFields, data, *sounds, v);
+    LoadFields(kUIManagerSettingFields, data, *uIManager, v);
+    LoadFields(kNotificationsFields, data, *notifications, v);
+    LoadFields(kDailyGiftFields, data, *dailyGift, v);
+    LoadFields(kBackendMiscFields, data, *backendMisc, v);
+    LoadFields(kPerksFields, data, *perks, v);
 
-    backendMisc->MyBackendID = data.backendPlayerID.value_or(std::string());
-    backendMisc->cheaterBool = data.cheaterBool;
-    backendMisc->cheaterBoolManual = data.cheaterBoolManual;
-
-    HandArray(data.perkCount, perks->perkCount);
-    HandArray(data.perksAvailableInt, perks->perksAvailableInt);
-    perks->perkTier = data.perkTier;
-    perks->perkRewardsAvailable = data.perkRewardsAvailable;
-
-    HandArray(data.resourceBadges, challenge->resourceBadges);
+    LoadFields(kChallengeFields, data, *challenge, v);
     if (v <= kAverageBadgeVersion && data.resourceBadges) {
         // The badge that older writers did not have takes the average of the earned ones.
         const std::size_t filled = std::min(challenge->resourceBadges.size(), data.resourceBadges->size());
@@ -731,33 +566,13 @@ void SaveLoad::HandBack(const PlayerData& data) {
             challenge->resourceBadges[kAveragedBadgeTen] = average;
         }
     }
-    challenge->challengesCompleted = data.challengesCompleted;
-    challenge->bestChallengeTier = data.bestChallengeTier;
-    challenge->challengeActiveBool = data.challengeActiveBool;
-    challenge->challengeRewardReady = data.challengeRewardReady;
-    challenge->challengeEndTime = data.challengeEndTime;
-    challenge->lastChallengeStartedTime = data.lastChallengeStartedTime;
-    challenge->lastChallengeFinishedTime = data.lastChallengeFinishedTime;
-    challenge->bestChallengeValue = data.bestChallengeValue;
-    challenge->endGalaxyValue = data.challengeEndGalaxyValue;
 
-    main->ProportionalBallBadgesCheck = data.ProportionalBallBadgesCheck;
+    LoadFields(kMainBadgeFields, data, *main, v);
+    LoadFields(kAdsFields, data, *ads, v);
+    LoadFields(kBallDataFields, data, *ballData, v);
+    LoadFields(kMainGoldenFields, data, *main, v);
 
-    ads->adsWatchedTotal = data.adsWatchedTotal;
-    ads->interstitialAdsWatched = data.interstitialAdsWatched;
-    ads->lastInterstitialDate = data.lastInterstitialDate;
-    ads->offerwallInt = data.offerwallInt;
-
-    ballData->ballCurrentlyAvailableInt1 = data.ballCurrentlyAvailableInt1;
-    ballData->ballCurrentlyAvailableInt2 = data.ballCurrentlyAvailableInt2;
-    ballData->ballTypesUnlocked = data.ballTypesUnlocked;
-    ballData->ballTypesUnlockedHigestEver = data.ballTypesUnlockedHigestEver;
-    HandArray(data.ballUnlocked, ballData->ballUnlocked);
-    HandArray(data.ballSlotPicked, ballData->ballSlotPicked);
-
-    main->goldenLevel = data.goldenLevel;
-    stages->stageSelectInt = data.stageSelectInt;
-    stages->shieldBrickFirstTimeBool = data.shieldBrickFirstTimeBool;
+    LoadFields(kStagesFields, data, *stages, v);
     // Older writers counted skipped stages in floats; both counters fold into the doubles.
     stages->stagesSkippThisWorld =
         data.stagesSkippThisWorld + static_cast<double>(data.stagesSkippedThisWorld);
@@ -765,40 +580,12 @@ void SaveLoad::HandBack(const PlayerData& data) {
     stages->stagesSkippedThisWorld = 0.0f;
     stages->stagesSkippedTotal = 0.0f;
 
-    main->tournamentPoints = data.tournamentPoints;
-    tournamentManager->tournamentPlay = data.tournamentPlaying;
-    tournamentManager->tournamentID = data.tournamentID.value_or(std::string());
-    tournamentManager->leagueID = data.leagueID;
-    tournamentManager->tournamentEndTime = data.tournamentEndTime;
-    tournamentManager->joinedGlobalID = data.joinedGlobalID.value_or(std::string());
-    tournamentManager->myRank = data.tournamentRank;
-    tournamentManager->tournamentsJoined = data.tournamentsJoined;
-    tournamentManager->bestTournamentRank = data.bestTournamentRank;
-    tournamentManager->retiredID = data.retiredID.value_or(std::string());
-    tournamentManager->lastTimeJoinedDate = data.lastTimeJoinedDate;
-    tournamentManager->highestRankThisTournament = data.highestRankThisTournament;
-    tournamentManager->nameChangedFirstTimeBool = data.nameChangedFirstTimeBool;
-    tournamentManager->bannedFromChangingName = data.bannedFromChangingName;
-    tournamentManager->username = data.username;
-    tournamentManager->prizeAvailableNotClaimed = data.prizeAvailableNotClaimed;
-    backendMisc->displayNameChangeFirstTimeBool = data.displayNameChangeFirstTimeBool;
+    LoadFields(kMainTournamentFields, data, *main, v);
+    LoadFields(kTournamentManagerFields, data, *tournamentManager, v);
+    LoadFields(kBackendMiscNameFields, data, *backendMisc, v);
 
     main->buyMultiplier = v >= kBuyMultiplierVersion && data.buyMultiplier >= 1 ? data.buyMultiplier : 1;
-
-    if (v >= kEffectSwitchesVersion) {
-        main->uiAnimationActive = data.uiAnimationActive;
-        main->particleEffectsActive = data.particleEffectsActive;
-        main->trailEffectsActive = data.trailEffectsActive;
-        main->splashVisualsActive = data.splashVisualsActive;
-        main->BrickHitAnimationActive = data.BrickHitAnimationActive;
-        main->SkillsEffectsActive = data.SkillsEffectsActive;
-        main->cameraCutOut = data.cameraCutOut;
-        main->LightningChainEffectsActive = data.LightningChainEffectsActive;
-        main->EnrageLevelEffectActive = data.EnrageLevelEffectActive;
-        main->ShowWarningDisableEffects = data.ShowWarningDisableEffects;
-        main->ScatterBallLimit = data.ScatterBallLimit;
-    }
-
+    LoadFields(kMainOptionFields, data, *main, v);
     main->devideIdentifier =
         v >= kDeviceIdentifierVersion ? data.deviceIdentifier.value_or(std::string()) : DeviceIdentifier();
 
@@ -817,29 +604,11 @@ void SaveLoad::HandBack(const PlayerData& data) {
         HandArray(data.FriendBonusTypes, main->FriendBonusTypes);
     }
 
-    if (v >= kMissionsVersion) {
-        missions->MissionsCompleteThisWeek = data.MissionsCompleteThisWeek;
-        HandArray(data.SkillpointsRewardsColected, missions->SkillpointsRewardsColected);
-        missions->LastLoguin = data.LastLoguin;
-        missions->NextResetDate = data.NextResetDate;
-        HandArray(data.TimeMissionsOfWeek, missions->TimeMissionsOfWeek);
-        HandArray(data.UnlockMissionsOfWeek, missions->UnlockMissionsOfWeek);
-        missions->GemsEarnedFromMissions = data.GemsEarnedFromMissions;
-        missions->SkillpointsEarnedFromMissions = data.SkillpointsEarnedFromMissions;
-        HandList(data.MissionsInPanel, missions->MissionsInPanel);
-        HandList(data.ReceivedMissions, missions->ReceivedMissions);
+    LoadFields(kMissionsFields, data, *missions, v);
+    if (Achievements* achievements = Achievements::Instance()) {
+        LoadFields(kAchievementsFields, data, *achievements, v);
     }
-
-    if (v >= kAchievementsVersion) {
-        if (Achievements* achievements = Achievements::Instance()) {
-            HandList(data.AchievementsList, achievements->AchievementsList);
-            achievements->GemsEarnedFromAchievements = data.GemsEarnedFromAchievements;
-        }
-    }
-
-    if (v >= kCardMasteryVersion) {
-        HandArray(data.cardMasteryLevel, cards->cardMasteryLevel);
-    }
+    LoadFields(kCardMasteryFields, data, *cards, v);
 
     if (v >= kSkinsVersion) {
         if (SelectBallsSkin* skins = main->selectBallsSkin) {
@@ -863,31 +632,19 @@ void SaveLoad::HandBack(const PlayerData& data) {
         }
     }
 
-    if (v >= kTicketsVersion) {
-        tickets->TicketsPanelUnlock = data.TicketsPanelUnlock;
-        HandArray(data.QuantityValue, tickets->QuantityValue);
-        HandArray(data.ActiveDuration, tickets->ActiveDuration);
-        // The no-shields ticket's time left: more than a ticket's 30 minutes is seconds from older saves,
-        // turned into whole minutes (rounded half to even).
-        if (data.ActiveDuration && data.ActiveDuration->size() > kNoShieldsTicket &&
-            (*data.ActiveDuration)[kNoShieldsTicket] > kTicketMinutes &&
-            kNoShieldsTicket < tickets->ActiveDuration.size()) {
-            tickets->ActiveDuration[kNoShieldsTicket] =
-                std::nearbyint((*data.ActiveDuration)[kNoShieldsTicket] / kSecondsPerMinute);
-        }
+    LoadFields(kTicketsFields, data, *tickets, v);
+    // The no-shields ticket's time left: more than a ticket's 30 minutes is seconds from older saves,
+    // turned into whole minutes (rounded half to even).
+    if (v >= kTicketsVersion && data.ActiveDuration && data.ActiveDuration->size() > kNoShieldsTicket &&
+        (*data.ActiveDuration)[kNoShieldsTicket] > kTicketMinutes &&
+        kNoShieldsTicket < tickets->ActiveDuration.size()) {
+        tickets->ActiveDuration[kNoShieldsTicket] =
+            std::nearbyint((*data.ActiveDuration)[kNoShieldsTicket] / kSecondsPerMinute);
     }
 
-    pass->CurrentEventName = data.CurrentEventName;
-    HandList(data.TotalMissionsOfThisPass, pass->TotalMissionsOfThisPass);
-    HandList(data.MissionsUnlocked, pass->MissionsUnlocked);
-    pass->PremiumPassUnlocked = data.PremiumPassUnlocked;
-    HandFreshArray(data.PassPoints, pass->PassPoints);
-    HandFreshArray(data.FreeRewardsClaimed, pass->FreeRewardsClaimed);
-    HandFreshArray(data.PremiumRewardsClaimed, pass->PremiumRewardsClaimed);
-    pass->Pass_LastLoginDay = data.Pass_LastLoginDay;
+    LoadFields(kPassFields, data, *pass, v);
 
-    powerMap->PowerMapPoints = data.PowerMapPoints;
-    powerMap->RiseLevelPoints = data.RiseLevelPoints;
+    LoadFields(kPowerMapFields, data, *powerMap, v);
     powerMap->PowerMapLevel =
         data.PowerMapLevel >= kMinPowerMapLevel ? data.PowerMapLevel : kMinPowerMapLevel;
     for (std::size_t kind = 0; kind < powerMap->BallsPowerLevel.size(); ++kind) {
@@ -899,11 +656,7 @@ void SaveLoad::HandBack(const PlayerData& data) {
         powerMap->BallsPowerLevel[kind] = level;
     }
 
-    HandList(data.MailList_MessageClass, email->MailList_MessageClass);
-    HandList(data.NewsList_MessageClass, email->NewsList_MessageClass);
-    email->SettingsViewed = data.SettingsViewed;
-    email->EmailsViewed = data.EmailsViewed;
-    email->NewsAbaViewed = data.NewsAbaViewed;
+    LoadFields(kEmailFields, data, *email, v);
 }
 
 }  // namespace game

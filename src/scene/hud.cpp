@@ -231,7 +231,8 @@ void BuildLevelAdvanceInterface(engine::Scene& scene, GameObject& canvas, UIMana
                                                   .position = {-30.0f, -values::kTopBarHeight - 30.0f},
                                                   .fontSize = values::kSmallFontSize,
                                                   .color = values::kLabelColor,
-                                                  .alignment = engine::TextAnchor::MiddleRight});
+                                                  .alignment = engine::TextAnchor::MiddleRight,
+                                                  .bestFit = true});
 }
 
 // The buy-quantity selector: its button (hidden until the first prestige) and the options panel of the

@@ -18,6 +18,8 @@
 //   - Start runs in the next frame's start pass (before Update) for a component that is active and enabled
 //     and not yet started; one that is disabled or deactivated again before then waits for its next OnEnable.
 //   - Update runs only on started components; a component enabled during a frame updates from the next one.
+//     A component without an Update of its own leaves the scene's update pass after its first call (the
+//     base Update notes it), so an override must not call the base Update.
 //   - OnApplicationPause goes to every active-and-enabled component of an active object.
 //   - OnDestroy runs only for a component that was awoken (an object never active gets no handlers).
 //   - Handlers are not called on an object once its Destroy was asked for (Update, events, pause), apart
@@ -79,7 +81,7 @@ public:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    virtual void Update() { ownUpdate_ = false; }
     virtual void OnCollisionEnter2D(const Collision2D&) {}
     virtual void OnCollisionExit2D(const Collision2D&) {}
     virtual void OnTriggerEnter2D(Collider2D&) {}
@@ -125,6 +127,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;      // waiting in the scene's start pass
     bool enabledNotified_ = false;  // OnEnable was called and OnDisable not yet
+    bool ownUpdate_ = true;         // cleared by the base Update: nothing to call each frame
 };
 
 // Base for concrete components: Clone() copies Derived through its copy constructor.

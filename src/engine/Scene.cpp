@@ -101,6 +101,11 @@ void Scene::DontDestroyOnLoad(GameObject& object) {
 
 void Scene::OnComponentAttached(Component& component) {
     component.attachOrder_ = nextAttachOrder_++;
+    if (updating_) {
+        lateUpdaters_.push_back(&component);
+    } else {
+        AddUpdater(component);
+    }
     GameObject& object = *component.owner_;
     if (CanWake() && !object.destroyRequested_ && object.ActiveInHierarchy()) {
         WakeComponent(component);
@@ -145,6 +150,19 @@ void Scene::QueueStart(Component& component) {
         component.startQueued_ = true;
         pendingStarts_.push_back(&component);
     }
+}
+
+void Scene::AddUpdater(Component& component) {
+    // Nearly always the newest object's: an append.
+    const auto key = [](const Component* c) { return std::pair(c->owner_->creationIndex_, c->attachOrder_); };
+    if (updaters_.empty() || key(updaters_.back()) < key(&component)) {
+        updaters_.push_back(&component);
+        return;
+    }
+    const auto at =
+        std::upper_bound(updaters_.begin(), updaters_.end(), &component,
+                         [&key](const Component* a, const Component* b) { return key(a) < key(b); });
+    updaters_.insert(at, &component);
 }
 
 void Scene::Wake(GameObject& object) {
@@ -284,6 +302,7 @@ void Scene::FlushDestroyed() {
         return;
     }
     pendingDestroys_.clear();
+    std::erase_if(updaters_, [](const Component* component) { return !component->token_->alive; });
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& object) { return !object->token_->alive; });
 }
 
@@ -376,21 +395,27 @@ void Scene::RaiseApplicationPause(bool paused) {
 }
 
 void Scene::RunUpdates() {
-    const std::size_t count = objects_.size();
+    // The components of objects made during the pass are not yet started, so they wait for the next one.
+    updating_ = true;
+    bool anyWithoutUpdate = false;
+    const std::size_t count = updaters_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        GameObject& object = *objects_[i];
-        const std::size_t componentCount = object.components_.size();
-        for (std::size_t c = 0; c < componentCount; ++c) {
-            if (object.destroyRequested_) {
-                break;
-            }
-            Component& component = *object.components_[c];
-            // enabledNotified_ means enabled and active in the hierarchy right now.
-            if (component.started_ && component.enabledNotified_) {
-                component.Update();
-            }
+        Component& component = *updaters_[i];
+        // enabledNotified_ means enabled and active in the hierarchy right now.
+        if (component.owner_->destroyRequested_ || !component.started_ || !component.enabledNotified_) {
+            continue;
         }
+        component.Update();
+        anyWithoutUpdate = anyWithoutUpdate || !component.ownUpdate_;
     }
+    updating_ = false;
+    if (anyWithoutUpdate) {
+        std::erase_if(updaters_, [](const Component* component) { return !component->ownUpdate_; });
+    }
+    for (Component* component : lateUpdaters_) {
+        AddUpdater(*component);
+    }
+    lateUpdaters_.clear();
 }
 
 void Scene::EndFrame() {

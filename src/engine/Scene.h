@@ -140,6 +140,7 @@ private:
     void EnableComponent(Component& component);
     void DisableComponent(Component& component);
     void QueueStart(Component& component);
+    void AddUpdater(Component& component);
     void OnHierarchyActivityChanged(GameObject& object, bool wasActive);
     std::uint64_t NextTransformStamp() { return ++transformStamp_; }
     void MarkDestroyRequested(GameObject& object);
@@ -149,6 +150,10 @@ private:
     Engine* engine_;
     std::vector<std::unique_ptr<GameObject>> objects_;  // in creation order
     std::vector<Component*> pendingStarts_;
+    // Components that may have an Update of their own, in the update order (object creation, then
+    // attachment); those attached during the update pass join it after the pass.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
     std::vector<GameObject*> pendingDestroys_;  // roots of subtrees asked to be destroyed
     std::vector<GameObject*> destroyScratch_;   // reused by FlushDestroyed
     std::vector<std::pair<double, Ref<GameObject>>> delayedDestroys_;
@@ -160,6 +165,7 @@ private:
     std::uint64_t loadCount_ = 0;
     int constructing_ = 0;  // Instantiate is copying: waking waits until the copy is whole
     bool building_ = false;
+    bool updating_ = false;
     bool reloadRequested_ = false;
 };
 

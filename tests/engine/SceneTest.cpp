@@ -146,6 +146,34 @@ TEST_F(SceneTest, ObjectsMadeDuringUpdateWakeAtOnceAndUpdateFromTheNextFrame) {
     EXPECT_EQ(Take(), (Journal{"n.Start", "m.Update", "n.Update"}));
 }
 
+// The update order is the objects' creation order, then attachment within an object: a component added
+// later to an older object updates before every younger object, whether it was added between frames or
+// by an Update of a younger object, and components without an Update of their own change nothing.
+TEST_F(SceneTest, ComponentsAddedLaterToOlderObjectsUpdateInTheirObjectsPlace) {
+    GameObject* older = nullptr;
+    Probe* younger = nullptr;
+    LoadScene([&](Scene& scene) {
+        older = &scene.CreateObject("Older");
+        older->AddComponent<Plain>();
+        AddProbe(*older, "o1");
+        younger = &AddProbe(scene.CreateObject("Younger"), "y");
+    });
+    RunFrames(2);
+    Take();
+    older->AddComponent<Plain>();
+    AddProbe(*older, "o2");
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Journal{"o2.Awake", "o2.OnEnable", "o2.Start", "o1.Update", "o2.Update", "y.Update"}));
+    younger->onUpdate = [&] {
+        AddProbe(*older, "o3");
+        younger->onUpdate = nullptr;
+    };
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Journal{"o1.Update", "o2.Update", "y.Update", "o3.Awake", "o3.OnEnable"}));
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Journal{"o3.Start", "o1.Update", "o2.Update", "o3.Update", "y.Update"}));
+}
+
 TEST_F(SceneTest, DeactivatingAParentDisablesItsActiveChildrenOnly) {
     GameObject* parent = nullptr;
     GameObject* child = nullptr;

@@ -35,6 +35,11 @@ using interface_parts::Child;
 using interface_parts::Fill;
 using interface_parts::Label;
 using interface_parts::Rectangle;
+using scene_values::kButtonColor;
+using scene_values::kCaptionColor;
+using scene_values::kDimColor;
+using scene_values::kRowColor;
+using scene_values::kWarningColor;
 
 // Layout, in canvas units. The upgrade panel fills the screen between the top bar and the bottom tab bar;
 // its rows are laid out from the top of the panel, one pitch apart.
@@ -73,16 +78,11 @@ constexpr int kNameFontSize = 40;
 constexpr int kFontSize = 36;
 constexpr int kQuantityFontSize = 32;
 
-constexpr engine::Color kRowColor = engine::Color::FromBytes(52, 58, 92);
 constexpr engine::Color kLockRowColor = engine::Color::FromBytes(30, 32, 52);
-constexpr engine::Color kButtonColor = engine::Color::FromBytes(70, 150, 90);
 constexpr engine::Color kPrestigeButtonColor = engine::Color::FromBytes(200, 150, 40);
 constexpr engine::Color kDestroyButtonColor = engine::Color::FromBytes(170, 60, 60);
 constexpr engine::Color kArrowButtonColor = engine::Color::FromBytes(90, 100, 150);
-constexpr engine::Color kDimColor = engine::Color::FromBytes(0, 0, 0, 150);
-constexpr engine::Color kCaptionColor = engine::Color::FromBytes(180, 188, 220);
 constexpr engine::Color kCostColor = engine::Color::FromBytes(255, 236, 140);
-constexpr engine::Color kWarningColor = engine::Color::FromBytes(255, 140, 120);
 
 // Builders of the small pieces.
 // -------------------------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/Color.h"
+#include "scene/SceneValues.h"
 
 namespace engine {
 class Scene;
@@ -20,7 +21,7 @@ struct SceneManagers;
 class BallPanels {
 public:
     // Background colour of the upgrade panel (and the frame of the other two).
-    static constexpr engine::Color kPanelColor = engine::Color::FromBytes(36, 40, 66);
+    static constexpr engine::Color kPanelColor = scene_values::kPanelColor;
     // Drawing order of the three panels' canvases (the heads-up display draws at 10).
     static constexpr int kUpgradePanelSortingOrder = 20;
     static constexpr int kChooseBallPanelSortingOrder = 30;

@@ -65,6 +65,15 @@ inline constexpr engine::Color kTopBarColor = engine::Color::FromBytes(26, 28, 4
 inline constexpr engine::Color kCashColor = engine::Color::FromBytes(120, 230, 120);
 inline constexpr engine::Color kGemColor = engine::Color::FromBytes(120, 200, 255);
 inline constexpr engine::Color kLabelColor = engine::Color::White();
+// The windows' palette: the dim laid over the screen behind a modal window, a window's panel, a row or a
+// pop-up inside it, the button that accepts, captions, warnings and highlighted figures.
+inline constexpr engine::Color kDimColor = engine::Color::FromBytes(0, 0, 0, 150);
+inline constexpr engine::Color kPanelColor = engine::Color::FromBytes(36, 40, 66);
+inline constexpr engine::Color kRowColor = engine::Color::FromBytes(52, 58, 92);
+inline constexpr engine::Color kButtonColor = engine::Color::FromBytes(70, 150, 90);
+inline constexpr engine::Color kCaptionColor = engine::Color::FromBytes(180, 188, 220);
+inline constexpr engine::Color kWarningColor = engine::Color::FromBytes(255, 140, 120);
+inline constexpr engine::Color kHighlightColor = engine::Color::FromBytes(255, 214, 90);
 
 // Ball kinds table: every kind's sprite and trail start in the kind's base colour (art/BallKindColors.h);
 // trails fade out to a clear white; the assassin ball's sprite; the mini scatter ball's collider radius
@@ -144,7 +153,7 @@ inline constexpr float kBottomTabCaptionY = -58.0f;
 inline constexpr int kBottomTabFontSize = 36;
 inline constexpr engine::Color kBottomBarColor = engine::Color::FromBytes(20, 22, 38, 240);
 inline constexpr engine::Color kBottomTabColor = engine::Color::FromBytes(60, 66, 104);
-inline constexpr engine::Color kBottomTabActiveColor = engine::Color::FromBytes(255, 214, 90);
+inline constexpr engine::Color kBottomTabActiveColor = kHighlightColor;
 inline constexpr engine::Color kBottomTabInactiveColor = engine::Color::FromBytes(170, 176, 200);
 inline constexpr const char* kBottomTabIcons[] = {"ball/0/0", "icon/card", "icon/star", "icon/prestige",
                                                   "icon/gem"};
@@ -250,7 +259,7 @@ inline constexpr float kTipTextY = -30.0f;
 inline constexpr int kTipTitleFontSize = 44;
 inline constexpr int kTipFontSize = 40;
 inline constexpr engine::Color kTipPanelColor = engine::Color::FromBytes(64, 72, 120);
-inline constexpr engine::Color kTipTitleColor = engine::Color::FromBytes(255, 214, 90);
+inline constexpr engine::Color kTipTitleColor = kHighlightColor;
 inline constexpr float kDialogCloseSize = 80.0f;
 inline constexpr float kDialogCloseInset = 15.0f;
 inline constexpr engine::Vector2 kRateGamePanelSize{900.0f, 660.0f};

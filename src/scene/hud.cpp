@@ -321,10 +321,6 @@ constexpr Vector2 kIdleClaimButtonSize{420.0f, 130.0f};
 constexpr int kIdleTitleFontSize = 56;
 constexpr int kIdleCashFontSize = 64;
 constexpr int kIdleFontSize = 40;
-constexpr engine::Color kIdleDimColor = engine::Color::FromBytes(0, 0, 0, 150);
-constexpr engine::Color kIdlePanelColor = engine::Color::FromBytes(36, 40, 66);
-constexpr engine::Color kIdleCaptionColor = engine::Color::FromBytes(180, 188, 220);
-constexpr engine::Color kIdleClaimColor = engine::Color::FromBytes(70, 150, 90);
 
 }  // namespace
 
@@ -461,12 +457,12 @@ void BuildIdlePanel(engine::Scene& scene, const SceneManagers& managers) {
     dim.AddComponent<engine::RectTransform>().Stretch();
     auto& dimImage = dim.AddComponent<engine::Image>();
     dimImage.sprite = "white";
-    dimImage.color = kIdleDimColor;
+    dimImage.color = values::kDimColor;
 
     GameObject& frame = Rectangle(scene, root, {.name = "Panel", .size = kIdlePanelSize});
     auto& frameImage = frame.AddComponent<engine::Image>();
     frameImage.sprite = "white";
-    frameImage.color = kIdlePanelColor;
+    frameImage.color = values::kPanelColor;
 
     const auto row = [&](const char* name, float y, engine::Color color, int fontSize) -> engine::Text& {
         return Label(scene, frame,
@@ -478,16 +474,16 @@ void BuildIdlePanel(engine::Scene& scene, const SceneManagers& managers) {
                       .color = color});
     };
     row("Title", -50.0f, values::kLabelColor, kIdleTitleFontSize).text = "Welcome back!";
-    row("TimeGoneTitle", -160.0f, kIdleCaptionColor, kIdleFontSize).text = "Time away";
+    row("TimeGoneTitle", -160.0f, values::kCaptionColor, kIdleFontSize).text = "Time away";
     uiManager.idlePanelTimeGoneText = &row("TimeGoneText", -230.0f, values::kLabelColor, kIdleFontSize);
-    row("CashEarnedTitle", -320.0f, kIdleCaptionColor, kIdleFontSize).text = "Cash earned";
+    row("CashEarnedTitle", -320.0f, values::kCaptionColor, kIdleFontSize).text = "Cash earned";
     uiManager.idlePanelCashEarnedText =
         &row("CashEarnedText", -400.0f, values::kCashColor, kIdleCashFontSize);
-    engine::Text& levelsTitle = row("LevelsGainedDescription", -500.0f, kIdleCaptionColor, kIdleFontSize);
+    engine::Text& levelsTitle = row("LevelsGainedDescription", -500.0f, values::kCaptionColor, kIdleFontSize);
     levelsTitle.text = "Levels gained";
     uiManager.idleLevelsGainedDescriptionTextObject = &levelsTitle.GetGameObject();
     uiManager.idleLevelsGainedText = &row("LevelsGainedText", -570.0f, values::kLabelColor, kIdleFontSize);
-    engine::Text& limitTitle = row("LevelLimitTitle", -650.0f, kIdleCaptionColor, kIdleFontSize);
+    engine::Text& limitTitle = row("LevelLimitTitle", -650.0f, values::kCaptionColor, kIdleFontSize);
     limitTitle.text = "Level limit";
     uiManager.LevelLimitTitle = &limitTitle;
     uiManager.LevelLimitValue = &row("LevelLimitValue", -720.0f, values::kLabelColor, kIdleFontSize);
@@ -499,7 +495,7 @@ void BuildIdlePanel(engine::Scene& scene, const SceneManagers& managers) {
                                    .position = {0.0f, 50.0f}});
     auto& claimImage = claim.AddComponent<engine::Image>();
     claimImage.sprite = "ui/button";
-    claimImage.color = kIdleClaimColor;
+    claimImage.color = values::kButtonColor;
     claim.AddComponent<engine::Button>().AddListener([&main] { main.IdleCashClaim(); });
     Label(scene, claim,
           {.name = "Label",

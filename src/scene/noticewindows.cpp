@@ -38,6 +38,13 @@ using interface_parts::DialogCloseButton;
 using interface_parts::Fill;
 using interface_parts::Label;
 using interface_parts::Rectangle;
+using scene_values::kButtonColor;
+using scene_values::kCaptionColor;
+using scene_values::kDimColor;
+using scene_values::kHighlightColor;
+using scene_values::kPanelColor;
+using scene_values::kRowColor;
+using scene_values::kWarningColor;
 
 // Localization terms of the windows.
 constexpr int kShieldBrickTitleTerm = 901;
@@ -81,15 +88,7 @@ constexpr int kToastFontSize = 38;
 constexpr int kLoadingTitleFontSize = 120;
 constexpr int kPopUpNameFontSize = 48;
 
-constexpr engine::Color kDimColor = engine::Color::FromBytes(0, 0, 0, 150);
-constexpr engine::Color kPanelColor = engine::Color::FromBytes(36, 40, 66);
-constexpr engine::Color kButtonColor = engine::Color::FromBytes(70, 150, 90);
-constexpr engine::Color kWarningTitleColor = engine::Color::FromBytes(255, 140, 120);
-constexpr engine::Color kHighlightColor = engine::Color::FromBytes(255, 214, 90);
-constexpr engine::Color kCaptionColor = engine::Color::FromBytes(180, 188, 220);
 constexpr engine::Color kToastColor = engine::Color::FromBytes(40, 46, 78, 230);
-constexpr engine::Color kNoticeColor = engine::Color::FromBytes(64, 72, 120);
-constexpr engine::Color kPopUpColor = engine::Color::FromBytes(52, 58, 92);
 constexpr engine::Color kLoadingColor = engine::Color::FromBytes(18, 20, 32);
 
 constexpr const char* kLoadingTitle = "Quarrex";
@@ -212,7 +211,7 @@ void BuildUnlockNotice(engine::Scene& scene, InGameNotifications& notifications)
         scene, root,
         {.name = "Panel", .anchor = {0.5f, 1.0f}, .size = kNoticeSize, .position = {0.0f, -kNoticeTop}});
     window._panel = frame.GetComponent<engine::RectTransform>();
-    Fill(frame, "ui/panel", kNoticeColor).raycastTarget = false;
+    Fill(frame, "ui/panel", scene_values::kTipPanelColor).raycastTarget = false;
     Picture(scene, frame, "icon/lock",
             {.name = "Icon", .anchor = {0.0f, 0.5f}, .size = kNoticeIconSize, .position = {40.0f, 0.0f}});
     const float textLeft = 40.0f + kNoticeIconSize.x + 20.0f;
@@ -238,7 +237,7 @@ void BuildBallPrestigePopUp(engine::Scene& scene, UIManager& uiManager) {
     GameObject& frame = Rectangle(
         scene, root,
         {.name = "Panel", .anchor = {0.0f, 1.0f}, .size = kPopUpSize, .position = {24.0f, -kPopUpTop}});
-    Fill(frame, "ui/panel", kPopUpColor);
+    Fill(frame, "ui/panel", kRowColor);
     GameObject& ball = Rectangle(
         scene, frame,
         {.name = "BallImage", .anchor = {0.0f, 1.0f}, .size = kPopUpBallSize, .position = {30.0f, -30.0f}});
@@ -331,7 +330,7 @@ void Build(engine::Scene& scene, const SceneManagers& managers) {
                 [&uiManager] { uiManager.WarningSkillsEffectsClose(); });
     tournamentManager.clockCheatPanel =
         &Dialog(scene, "ClockCheatPanel", kClockCheatPanelSortingOrder, "icon/lock", kClockCheatTitleTerm,
-                kWarningTitleColor, kClockCheatTextTerm, kOkTerm, [&sounds, &tournamentManager] {
+                kWarningColor, kClockCheatTextTerm, kOkTerm, [&sounds, &tournamentManager] {
                     sounds.Sound0();
                     tournamentManager.clockCheatPanel->Close();
                 });

@@ -363,14 +363,10 @@ void Stages::WriteTables() {
         brickColliderX[kind] = shape.colliderX;
         brickColliderY[kind] = shape.colliderY;
     }
-    // Pink bricks keep the size the scene builds them at; their row says so, so that whatever restores a
-    // brick to its kind's scale (the hit animation) gives a pink brick back its own size.
-    const auto firstPink = static_cast<std::size_t>(StageLayouts::kFirstPinkBrick);
-    if (main != nullptr && firstPink < main->brickObject.size() && main->brickObject[firstPink] != nullptr) {
-        const engine::Vector3 built = main->brickObject[firstPink]->GetTransform().LocalScale();
-        brickXScale[StageLayouts::kPink] = built.x;
-        brickYScale[StageLayouts::kPink] = built.y;
-    }
+    // Pink bricks keep the size the scene builds them at, so that whatever restores a brick to its kind's
+    // scale (the hit animation) gives a pink brick back its own size.
+    brickXScale[StageLayouts::kPink] = pinkBrickScale.x;
+    brickYScale[StageLayouts::kPink] = pinkBrickScale.y;
 }
 
 void Stages::ValidateStageSelect() {

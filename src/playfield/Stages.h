@@ -110,6 +110,8 @@ public:
     Tickets* tickets = nullptr;
 
     int stageSelectInt = 0;  // current layout, 0 to 22; saved
+    // The size the scene builds the pink bricks at (scene value); the pink row of the scales below.
+    engine::Vector2 pinkBrickScale{1.0f, 1.0f};
     // Per brick kind: local scale and collider size (written by Initialization; the pink scale is the one
     // the scene builds the pink bricks at).
     std::array<float, kKindCount> brickXScale{};

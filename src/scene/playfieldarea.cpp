@@ -255,6 +255,7 @@ void BuildBrickPool(engine::Scene& scene, Main& main) {
 Stages& BuildStages(engine::Scene& scene, const SceneManagers& managers) {
     auto& stages = scene.CreateObject("Stages").AddComponent<Stages>();
     stages.main = &managers.main;
+    stages.pinkBrickScale = values::kBigBrickScale;
     stages.uiManager = &managers.uiManager;
     stages.prestige = &managers.prestige;
     stages.cards = &managers.cards;

@@ -18,6 +18,7 @@
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/CircleCollider2D.h"
+#include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -26,16 +27,19 @@
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Random.h"
 #include "engine/RectTransform.h"
 #include "engine/Settings.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "engine/TimeSpan.h"
 #include "engine/Transform.h"
 #include "goals/Challenge.h"
 #include "playfield/BallData.h"
 #include "playfield/SelectBallsSkin.h"
 #include "progression/BadgeNumbers.h"
 #include "progression/Prestige.h"
+#include "services/Ads.h"
 #include "ui/IntSelect.h"
 #include "ui/Sounds.h"
 #include "ui/Window.h"
@@ -61,6 +65,25 @@ constexpr std::size_t kBallUpgradeTipArrow = 7;
 
 // Offline-earnings window: the level limit before the offline level-cap badge.
 constexpr float kIdleBaseLevelLimit = 1000.0f;
+
+// The pack advert after the offline-earnings window: a roll of 0 to 99 and its winning highest values, the
+// highest levels from which each advert may come, and the starter advert's pause since it last showed.
+constexpr int kAdvertRollRange = 100;
+constexpr int kEpicAdvertRollMax = 4;
+constexpr int kStarterAdvertRollMax = 6;
+constexpr double kEpicAdvertLevel = 100.0;
+constexpr double kStarterAdvertLevel = 45.0;
+constexpr double kStarterAdvertPauseHours = 48.0;
+constexpr double kStarterAdvertSalePauseHours = 8.0;
+
+// The seasonal starter-pack sale, local time, both instants included.
+struct SaleWindow {
+    int year;
+    int month;
+    int startDay;
+    int endDay;
+};
+constexpr SaleWindow kStarterPackSale{2020, 12, 24, 28};
 
 // Ball kinds with their own rules in the ball panels, and the caps of the buttons.
 constexpr std::size_t kPoisonKind = static_cast<std::size_t>(BallTypes::Poison);
@@ -309,15 +332,6 @@ void UIManager::BottomButtonsUpdate() {
     }
 }
 
-void UIManager::CloseAll() {
-    for (Window* window :
-         {storePanel, starterPackAdPanel, prestigePackAdPanel, idlePanel, tipPanel, rateGamePanel,
-          ballUpgradePanel, ballDetailPanel, chooseBallPanel, shieldBrickPanel,
-          googlePlayDisconnectConfirmationPanel, cloudSaveLoadConfirmationPanel}) {
-        CloseIfOpen(window);
-    }
-}
-
 void UIManager::LoadingScreenOpen() {
     SetActive(loadingScreen, true);
 }
@@ -447,10 +461,36 @@ void UIManager::IdlePanelOpen() {
     }
 }
 
-// The pack advert that may follow the closing comes with the pack offers.
 void UIManager::IdlePanelClose() {
+    assert(main != nullptr && prestige != nullptr && "the pack adverts need Main and Prestige");
     CloseIfOpen(idlePanel);
     PlayClick();
+
+    engine::Random& random = GetEngine().GetRandom();
+    const engine::DateTime now = GetEngine().GetClock().Now();
+    const bool prestiged = prestige->prestigeCount > 0;
+    if (main->starterPackUnlockedBool) {
+        if ((main->highestLevelEver >= kEpicAdvertLevel || prestiged) && !main->epicPackUnlockedBool &&
+            random.Range(0, kAdvertRollRange) <= kEpicAdvertRollMax) {
+            if (epicPackAdPanel != nullptr) {
+                epicPackAdPanel->Open();
+            }
+            epicPackLastAdvertisedDate = now;
+        }
+        return;
+    }
+    if (main->highestLevelEver < kStarterAdvertLevel && !prestiged) {
+        return;
+    }
+    StarterPackSaleCheck();
+    const double pauseHours =
+        starterPackSaleAvailabeBool ? kStarterAdvertSalePauseHours : kStarterAdvertPauseHours;
+    const bool lucky = random.Range(0, kAdvertRollRange) <= kStarterAdvertRollMax;
+    // Measured from now back, so a saved date at the end of the calendar cannot overflow.
+    if (lucky || now - starterPackLastAdvertisedDate >= engine::TimeSpan::FromHours(pauseHours)) {
+        StarterPackAdPanelOpen();
+        starterPackLastAdvertisedDate = now;
+    }
 }
 
 void UIManager::RateGamePanelOpen() {
@@ -481,12 +521,38 @@ void UIManager::RateGame() {
 // The store panel follows with the store.
 void UIManager::StorePanelUpdate() {}
 
+void UIManager::StarterPackAdPanelOpen() {
+    PlayClick();
+    if (starterPackAdPanel != nullptr) {
+        starterPackAdPanel->Open();
+    }
+}
+
 void UIManager::StarterPackAdPanelClose() {
     PlayClick();
     CloseIfOpen(starterPackAdPanel);
 }
 
+void UIManager::StarterPackSaleCheck() {
+    assert(main != nullptr);
+    const engine::DateTime now = GetEngine().GetClock().Now();
+    const engine::DateTime start(kStarterPackSale.year, kStarterPackSale.month, kStarterPackSale.startDay);
+    const engine::DateTime end(kStarterPackSale.year, kStarterPackSale.month, kStarterPackSale.endDay);
+    if (now < start || now > end) {
+        starterPackSaleAvailabeBool = false;
+    } else if (!main->starterPackUnlockedBool) {
+        starterPackSaleAvailabeBool = true;
+    }
+}
+
 void UIManager::MegaCashBallPanelOpen() {}
+
+void UIManager::MegaCashBallAdStart() {
+    assert(main != nullptr);
+    if (main->ads != nullptr) {
+        main->ads->ShowRewardedAd();
+    }
+}
 
 void UIManager::MegaCashBallPanelClose() {
     assert(main != nullptr);

@@ -2,7 +2,8 @@
 // change (the cash, gem and level labels, the hit-point labels over the bricks, the ball upgrade panel),
 // it shows the loading screen until the first load is done, turns a tap on the playfield into the tap
 // circle, and opens and closes the shell's panels and confirmation dialogs. One scene instance, reached
-// through the `uiManager` field of Main and of the other managers, or Instance().
+// through the `uiManager` field of Main and of the other managers, or Instance(). CloseAll's tables are in
+// UIManagerClosing.cpp.
 //
 // The cash label counts up over `cashAnimDurationSec` seconds (the per-frame counter on `cashCounter`
 // does the counting); the tap circle stays on for 0.15 s of game time; the tip panel waits 2 s and shows
@@ -146,6 +147,7 @@ public:
     // Panels and dialogs.
     Window* storePanel = nullptr;
     Window* starterPackAdPanel = nullptr;
+    Window* epicPackAdPanel = nullptr;
     Window* prestigePackAdPanel = nullptr;
     Window* idlePanel = nullptr;
     // The offline-earnings window's labels: the cash owed, the time away, the claim button, the levels
@@ -255,7 +257,9 @@ public:
     engine::DateTime starterpackDiscountStartedDate;
     engine::DateTime starterpackDiscountEndedDate;
 
-    // Mega cash ball: its rewarded video is pending (set just before the ask, cleared by the rewarded event).
+    // Mega cash ball: its panel (scene wiring shows it; a plain object) and its rewarded video, pending
+    // from just before the ask until the rewarded event.
+    engine::GameObject* megaCashBallPanel = nullptr;
     bool megaCashBallAdBool = false;
 
     // Refreshing after a change.
@@ -270,6 +274,9 @@ public:
     void BottomButtonsUpdate();
     // Keeps the shown brick labels on their bricks.
     void Update() override;
+    // Makes room before a main panel opens: closes at most one layer in each closing group, the first
+    // open window of the group in priority order, or rather its first open sub-panel. A reward of the
+    // ad-reward window that waits to be claimed keeps that window open.
     void CloseAll();
     void LoadingScreenOpen();
     void LoadingScreenClose();
@@ -292,7 +299,10 @@ public:
     // (">" and the cap when capped), the levels gained while badge 14 is owned (" (Max)" at the level
     // cap), the cash owed and the level limit.
     void IdlePanelOpen();
-    // Click sound, then closes the offline-earnings window.
+    // Closes the offline-earnings window with the click sound; a pack advert may follow. With the starter
+    // pack owned: the epic-pack advert on a 5 % roll, from the highest level 100 or a prestige, while the
+    // epic pack is not owned. Without it, from the highest level 45 or a prestige: the starter-pack advert
+    // on a 7 % roll, or once 2 days (8 hours during the seasonal sale) have passed since it last showed.
     void IdlePanelClose();
     void RateGamePanelOpen();
     // The rate prompt's buttons. Close: click sound, closes the prompt. Rate: ends the prompts for good
@@ -300,10 +310,19 @@ public:
     // log (its https address is the "StorePageUrl" setting; anything else is refused with a warning).
     void RateGamePanelClose();
     void RateGame();
+    // The starter-pack advert: opened and closed with the click sound.
+    void StarterPackAdPanelOpen();
     void StarterPackAdPanelClose();
+    // The seasonal starter-pack sale (from 2020-12-24 00:00 to 2020-12-28 00:00 local, both included):
+    // sets starterPackSaleAvailabeBool inside the window unless the starter pack is owned (then it stays as
+    // it is), clears it outside.
+    void StarterPackSaleCheck();
     // Pack grants: refreshes the store panel (owned packs shown as owned). Follows with the store panel.
     void StorePanelUpdate();
+    // The mega-cash-ball panel: its opening does nothing, its ad button asks Ads for the pending video,
+    // and its close hides the mega cash ball (the ball pool's object at megaCashBallInt of Main).
     void MegaCashBallPanelOpen();
+    void MegaCashBallAdStart();
     void MegaCashBallPanelClose();
     // The one-time hint that skill effects can be switched off (DisableSkillsEffectsWarning of Main): shown
     // while ShowWarningDisableEffects is set, which clears once the hint has shown. Closing plays no sound.

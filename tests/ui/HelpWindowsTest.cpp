@@ -106,6 +106,49 @@ TEST_F(HelpWindowsTest, TheTipWindowsCloseButtonClosesItForGood) {
     EXPECT_FALSE(ui.tipPanel->IsOpen());
 }
 
+TEST_F(HelpWindowsTest, TipRoutinesRunSideBySideUntilTheCloseButtonStopsThemAll) {
+    game::UIManager& ui = Ui();
+    GetMain().tipBool.fill(true);  // the help routine starts no tip of its own
+    // A second tip 5 s after the first: the first routine closes the window at 11 s under the second
+    // tip's text; the second still runs and closes the window at 16 s.
+    ui.tipPanelText->text = "first";
+    ui.TipPanelStart();
+    RunSeconds(5.0);
+    ASSERT_TRUE(ui.tipPanel->IsOpen());
+    ui.tipPanelText->text = "second";
+    ui.TipPanelStart();
+    RunSeconds(6.1);  // 11.1 s
+    EXPECT_FALSE(ui.tipPanel->IsOpen());
+    EXPECT_EQ(ui.tipPanelText->text, "second");
+    ui.tipPanel->Open();
+    RunSeconds(4.8);  // 15.9 s
+    EXPECT_TRUE(ui.tipPanel->IsOpen());
+    RunSeconds(0.2);
+    EXPECT_FALSE(ui.tipPanel->IsOpen());
+
+    // A caller that opens the window itself shows the tip at once, closed 11 s later.
+    ui.tipPanel->Open();
+    ui.TipPanelStart();
+    RunSeconds(10.9);
+    EXPECT_TRUE(ui.tipPanel->IsOpen());
+    RunSeconds(0.2);
+    EXPECT_FALSE(ui.tipPanel->IsOpen());
+
+    // The close button ends every running routine: none opens or closes the window again.
+    ui.TipPanelStart();
+    RunSeconds(1.0);
+    ui.TipPanelStart();
+    RunSeconds(1.5);
+    ASSERT_TRUE(ui.tipPanel->IsOpen());
+    Click(*ui.tipPanel, "CloseButton");
+    EXPECT_FALSE(ui.tipPanel->IsOpen());
+    RunSeconds(3.0);
+    EXPECT_FALSE(ui.tipPanel->IsOpen());
+    ui.tipPanel->Open();
+    RunSeconds(12.0);
+    EXPECT_TRUE(ui.tipPanel->IsOpen());
+}
+
 TEST_F(HelpWindowsTest, TheBallTipsNameTheirTermsAndPointAtTheBallPicture) {
     game::Main& main = GetMain();
     game::UIManager& ui = Ui();

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -12,15 +13,18 @@
 #include "core/Main.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
+#include "engine/DateTime.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/LogCapture.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Random.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "engine/TimeSpan.h"
 #include "engine/Transform.h"
 #include "progression/Prestige.h"
 #include "support/EngineFixture.h"
@@ -255,6 +259,197 @@ TEST_F(HudTest, TapEffectsAreUsedInTurn) {
         EXPECT_EQ(Ui().tapParticleIndex, static_cast<int>(tap % effects)) << "tap " << tap;
         EXPECT_TRUE(Ui().tapParticles[(tap - 1) % effects]->GetGameObject().ActiveSelf());
     }
+}
+
+// The offline-earnings window on the real scene: its texts after Main's offline calculation, and the pack
+// advert that may follow its close. The adverts are stand-in windows; the roll is the engine's seeded
+// random source, seeded right before the close so that its first draw is the advert's roll.
+class IdlePanelTest : public testsupport::GameSceneFixture {
+protected:
+    void SetUp() override {
+        RunFrames(1);  // the first frame starts a new game
+        GetClock().Set(kNow);
+        Ui().starterPackAdPanel = &GetScene().CreateObject("StarterPackAdPanel").AddComponent<Window>();
+        Ui().epicPackAdPanel = &GetScene().CreateObject("EpicPackAdPanel").AddComponent<Window>();
+    }
+
+    UIManager& Ui() { return *GetMain().uiManager; }
+    Prestige& GetPrestige() { return *GetMain().prestige; }
+
+    static bool Shown(const engine::Text* label) {
+        return label != nullptr && label->GetGameObject().ActiveInHierarchy();
+    }
+
+    // A seed whose first draw of 0 to 99 is `roll`.
+    static std::uint32_t SeedRolling(int roll) {
+        for (std::uint32_t seed = 1;; ++seed) {
+            engine::Random probe(seed);
+            if (probe.Range(0, 100) == roll) {
+                return seed;
+            }
+        }
+    }
+
+    inline static const engine::DateTime kNow{2025, 3, 10, 12, 0, 0, engine::DateTimeKind::Local};
+};
+
+TEST_F(IdlePanelTest, TheWindowShowsTheTimeAwayTheLevelsAndTheLevelLimit) {
+    struct Case {
+        const char* what;
+        float secondsAway;
+        bool levelsBadge;  // badge 14 owned
+        int levelsGained;
+        const char* time;
+        const char* levels;
+        bool limitShown;
+    };
+    // Badge 18 adds 250 levels to the 1000 of the cap. The rows run in turn on one window.
+    const Case cases[] = {
+        {"under the time cap, without the badge", 3700.0f, false, 0, "1h 1m", "", false},
+        {"at the time cap", 7200.0f, false, 0, ">2h 0m", "", false},
+        {"levels at the cap", 7200.0f, true, 1250, ">2h 0m", "1250 (Max)", true},
+        {"one level under the cap", 600.0f, true, 1249, "10m 0s", "1249", true},
+        {"a visit without levels hides the limit", 600.0f, true, 0, "10m 0s", "0", false},
+        {"the next visit with levels shows it again", 90.0f, true, 3, "1m 30s", "3", true},
+    };
+    Main& main = GetMain();
+    UIManager& ui = Ui();
+    main.maxIdleTime = 7200.0f;
+    main.cashEarnedWhileAway = 850.0;
+    GetPrestige().prestigeRewardBenefit[18] = 250.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        main.secondsSinceClose = c.secondsAway;
+        main.levelsGainedWhileIdle = c.levelsGained;
+        GetPrestige().prestigeRewardLevel[14] = c.levelsBadge ? 1 : 0;
+        ui.IdlePanelOpen();
+
+        ASSERT_TRUE(ui.idlePanel->IsOpen());
+        EXPECT_TRUE(ui.idleClaimButtonObject->ActiveInHierarchy());
+        EXPECT_EQ(ui.idlePanelTimeGoneText->text, c.time);
+        EXPECT_EQ(ui.idlePanelCashEarnedText->text, "$ 850");
+        EXPECT_EQ(ui.idleLevelsGainedDescriptionTextObject->ActiveInHierarchy(), c.levelsBadge);
+        EXPECT_EQ(ui.idleLevelsGainedText->text, c.levels);
+        EXPECT_EQ(Shown(ui.LevelLimitValue), c.limitShown);
+        EXPECT_EQ(Shown(ui.LevelLimitTitle), c.limitShown);
+        EXPECT_EQ(ui.LevelLimitValue->text, "1250");
+    }
+}
+
+TEST_F(IdlePanelTest, ClosingTheWindowMayShowAPackAdvert) {
+    enum class Advert { None, StarterPack, EpicPack };
+    struct Case {
+        const char* what;
+        double highestLevel;
+        int prestiges;
+        bool starterOwned;
+        bool epicOwned;
+        int roll;
+        double hoursSinceStarterAdvert;
+        bool seasonalSale;
+        Advert advert;
+    };
+    const Case cases[] = {
+        {"level 44: never, whatever the roll", 44.0, 0, false, false, 0, 100.0, false, Advert::None},
+        {"level 45, roll 6", 45.0, 0, false, false, 6, 1.0, false, Advert::StarterPack},
+        {"level 45, roll 7, a day since the last", 45.0, 0, false, false, 7, 47.9, false, Advert::None},
+        {"level 45, roll 7, two days since the last", 45.0, 0, false, false, 7, 48.0, false,
+         Advert::StarterPack},
+        {"a prestige below level 45, roll 0", 10.0, 1, false, false, 0, 1.0, false, Advert::StarterPack},
+        {"the seasonal sale: 8 hours are enough", 45.0, 0, false, false, 50, 8.0, true, Advert::StarterPack},
+        {"the seasonal sale: not under 8 hours", 45.0, 0, false, false, 50, 7.9, true, Advert::None},
+        {"starter pack owned, level 100, roll 4", 100.0, 0, true, false, 4, 100.0, false, Advert::EpicPack},
+        {"starter pack owned, level 100, roll 5", 100.0, 0, true, false, 5, 100.0, false, Advert::None},
+        {"starter pack owned, level 99, roll 0", 99.0, 0, true, false, 0, 100.0, false, Advert::None},
+        {"starter pack owned, a prestige, roll 0", 20.0, 1, true, false, 0, 100.0, false, Advert::EpicPack},
+        {"both packs owned", 500.0, 3, true, true, 0, 100.0, false, Advert::None},
+    };
+    Main& main = GetMain();
+    UIManager& ui = Ui();
+    const engine::DateTime saleDay{2020, 12, 25, 12, 0, 0, engine::DateTimeKind::Local};
+    const engine::DateTime earlier{2019, 1, 1, 0, 0, 0, engine::DateTimeKind::Local};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const engine::DateTime now = c.seasonalSale ? saleDay : kNow;
+        GetClock().Set(now);
+        main.highestLevelEver = c.highestLevel;
+        GetPrestige().prestigeCount = c.prestiges;
+        main.starterPackUnlockedBool = c.starterOwned;
+        main.epicPackUnlockedBool = c.epicOwned;
+        ui.starterPackLastAdvertisedDate = now - engine::TimeSpan::FromHours(c.hoursSinceStarterAdvert);
+        ui.epicPackLastAdvertisedDate = earlier;
+        ui.starterPackSaleAvailabeBool = false;
+        ui.starterPackAdPanel->Close();
+        ui.epicPackAdPanel->Close();
+        ui.idlePanel->Open();
+
+        GetEngine().GetRandom().Seed(SeedRolling(c.roll));
+        ui.IdlePanelClose();
+
+        EXPECT_FALSE(ui.idlePanel->IsOpen());
+        EXPECT_EQ(ui.starterPackAdPanel->IsOpen(), c.advert == Advert::StarterPack);
+        EXPECT_EQ(ui.epicPackAdPanel->IsOpen(), c.advert == Advert::EpicPack);
+        EXPECT_EQ(ui.starterPackLastAdvertisedDate == now, c.advert == Advert::StarterPack);
+        EXPECT_EQ(ui.epicPackLastAdvertisedDate == now, c.advert == Advert::EpicPack);
+        EXPECT_EQ(ui.starterPackSaleAvailabeBool, c.seasonalSale);
+    }
+}
+
+TEST_F(IdlePanelTest, TheSeasonalStarterPackSaleRunsOnItsFourDaysBothEndsIncluded) {
+    struct Case {
+        engine::DateTime now;
+        bool starterOwned;
+        bool before;
+        bool after;
+    };
+    using engine::DateTime;
+    using engine::DateTimeKind;
+    const DateTime start{2020, 12, 24, 0, 0, 0, DateTimeKind::Local};
+    const DateTime end{2020, 12, 28, 0, 0, 0, DateTimeKind::Local};
+    const engine::TimeSpan tick = engine::TimeSpan::FromSeconds(1);
+    const Case cases[] = {
+        {start - tick, false, true, false},
+        {start, false, false, true},
+        {end, false, false, true},
+        {end + tick, false, true, false},
+        // Owning the pack leaves the flag as it was inside the window, and still clears it outside.
+        {start, true, false, false},
+        {end, true, true, true},
+        {end + tick, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.now.ToString());
+        GetClock().Set(c.now);
+        GetMain().starterPackUnlockedBool = c.starterOwned;
+        Ui().starterPackSaleAvailabeBool = c.before;
+        Ui().StarterPackSaleCheck();
+        EXPECT_EQ(Ui().starterPackSaleAvailabeBool, c.after);
+    }
+}
+
+TEST_F(IdlePanelTest, TheMegaCashBallPanelHidesTheBallAndAsksForItsVideo) {
+    Main& main = GetMain();
+    UIManager& ui = Ui();
+    main.megaCashBallInt = 2;
+    engine::GameObject* ball = main.ballObject[2];
+    ball->SetActive(true);
+    main.ballObject[3]->SetActive(true);
+    ui.MegaCashBallPanelOpen();
+    EXPECT_TRUE(ball->ActiveSelf());
+    ui.MegaCashBallPanelClose();
+    EXPECT_FALSE(ball->ActiveSelf());
+    EXPECT_TRUE(main.ballObject[3]->ActiveSelf());
+    // No mega cash ball: nothing to hide.
+    main.megaCashBallInt = -1;
+    ui.MegaCashBallPanelClose();
+    EXPECT_TRUE(main.ballObject[3]->ActiveSelf());
+
+    // Its ad button asks for the pending video.
+    RunFrames(2);  // the stand-in reports its first video ready
+    ASSERT_FALSE(Services().LocalAdsStandIn().Showing());
+    ui.megaCashBallAdBool = true;
+    ui.MegaCashBallAdStart();
+    EXPECT_TRUE(Services().LocalAdsStandIn().Showing());
 }
 
 }  // namespace

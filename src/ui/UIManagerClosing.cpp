@@ -1,0 +1,138 @@
+// CloseAll of UIManager: the closing tables. Each group is a list of entries in priority order; one call
+// takes, in each group, the first entry whose window is open and closes its top layer: the first open of
+// its sub-entries, or the window itself when none of them is open. So one call peels off at most one
+// layer per group, and a window whose sub-panel was open stays open underneath.
+#include <span>
+
+#include "collection/Boosts.h"
+#include "core/Main.h"
+#include "engine/GameObject.h"
+#include "ui/Sounds.h"
+#include "ui/UIManager.h"
+#include "ui/Window.h"
+
+namespace game {
+namespace {
+
+// One row: the test that the window (or sub-panel) is open and the close to run when it is the one taken.
+// A row's sub-entries are its sub-panels and dialogs, in their own priority order.
+struct ClosingEntry {
+    bool (*isOpen)(const UIManager&) = nullptr;
+    void (*close)(UIManager&) = nullptr;
+    std::span<const ClosingEntry> subEntries{};
+};
+
+bool IsOpen(const Window* window) {
+    return window != nullptr && window->IsOpen();
+}
+
+void Click(const UIManager& ui) {
+    if (ui.sounds != nullptr) {
+        ui.sounds->Sound0();
+    }
+}
+
+// Rows for the interface manager's own windows: the open test, the manager's close operation, a direct
+// close with the click sound, and a direct close without it.
+template <Window* UIManager::*window>
+bool WindowOpen(const UIManager& ui) {
+    return IsOpen(ui.*window);
+}
+
+template <void (UIManager::*close)()>
+void Call(UIManager& ui) {
+    (ui.*close)();
+}
+
+template <Window* UIManager::*window>
+void ClickAndClose(UIManager& ui) {
+    Click(ui);
+    (ui.*window)->Close();
+}
+
+template <Window* UIManager::*window>
+void CloseDirectly(UIManager& ui) {
+    (ui.*window)->Close();
+}
+
+Boosts* BoostsOf(const UIManager& ui) {
+    return ui.main != nullptr ? ui.main->boosts : nullptr;
+}
+
+bool AdBoostPanelOpen(const UIManager& ui) {
+    const Boosts* boosts = BoostsOf(ui);
+    return boosts != nullptr && IsOpen(boosts->adBoostPanel);
+}
+
+void AdBoostPanelClose(UIManager& ui) {
+    Click(ui);
+    BoostsOf(ui)->adBoostPanel->Close();
+}
+
+// A reward that waits to be claimed (its claim object shows) keeps its window: closing it would throw the
+// watched video's reward away.
+bool AdRewardPanelOpenWithoutClaim(const UIManager& ui) {
+    const Boosts* boosts = BoostsOf(ui);
+    if (boosts == nullptr || !IsOpen(boosts->adRewardPanel)) {
+        return false;
+    }
+    return boosts->adRewardClaimObject == nullptr || !boosts->adRewardClaimObject->ActiveSelf();
+}
+
+void AdRewardPanelClose(UIManager& ui) {
+    Click(ui);
+    BoostsOf(ui)->adRewardPanel->Close();
+}
+
+bool MegaCashBallPanelShown(const UIManager& ui) {
+    return ui.megaCashBallPanel != nullptr && ui.megaCashBallPanel->ActiveInHierarchy();
+}
+
+constexpr ClosingEntry kBallUpgradeSubPanels[] = {
+    {WindowOpen<&UIManager::ballDetailPanel>, Call<&UIManager::BallDetailPanelClose>},
+    {AdBoostPanelOpen, AdBoostPanelClose},
+    {AdRewardPanelOpenWithoutClaim, AdRewardPanelClose},
+    {WindowOpen<&UIManager::chooseBallPanel>, Call<&UIManager::ChooseBallPanelClose>},
+};
+
+constexpr ClosingEntry kGroup1[] = {
+    {WindowOpen<&UIManager::ballUpgradePanel>, Call<&UIManager::BallUpgradePanelClose>,
+     kBallUpgradeSubPanels},
+    {MegaCashBallPanelShown, Call<&UIManager::MegaCashBallPanelClose>},
+    {AdBoostPanelOpen, AdBoostPanelClose},
+    {AdRewardPanelOpenWithoutClaim, AdRewardPanelClose},
+};
+
+constexpr ClosingEntry kGroup2[] = {
+    {WindowOpen<&UIManager::storePanel>, ClickAndClose<&UIManager::storePanel>},
+    {WindowOpen<&UIManager::starterPackAdPanel>, Call<&UIManager::StarterPackAdPanelClose>},
+    {WindowOpen<&UIManager::epicPackAdPanel>, ClickAndClose<&UIManager::epicPackAdPanel>},
+    {WindowOpen<&UIManager::prestigePackAdPanel>, CloseDirectly<&UIManager::prestigePackAdPanel>},
+};
+
+constexpr std::span<const ClosingEntry> kClosingGroups[] = {kGroup1, kGroup2};
+
+void CloseTopLayer(UIManager& ui, const ClosingEntry& entry) {
+    for (const ClosingEntry& sub : entry.subEntries) {
+        if (sub.isOpen(ui)) {
+            sub.close(ui);
+            return;
+        }
+    }
+    entry.close(ui);
+}
+
+}  // namespace
+
+void UIManager::CloseAll() {
+    for (std::span<const ClosingEntry> group : kClosingGroups) {
+        for (const ClosingEntry& entry : group) {
+            if (entry.isOpen(*this)) {
+                CloseTopLayer(*this, entry);
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,270 @@
+// CloseAll on the real scene: one table of which panels are open before a call and which are still open
+// after it. The ball panels are the scene's own; the ad windows, the store and the pack adverts, which the
+// scene does not hold yet, are plain stand-in windows. The mega-cash-ball panel stands on the mega cash
+// ball, so hiding the ball hides it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "collection/Boosts.h"
+#include "core/Main.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "support/GameSceneFixture.h"
+#include "ui/UIManager.h"
+#include "ui/Window.h"
+
+namespace game {
+namespace {
+
+enum class Panel {
+    BallUpgrade,
+    BallDetail,
+    ChooseBall,
+    AdBoost,
+    AdReward,
+    AdRewardClaim,  // the ad-reward window's claim object: its reward waits to be claimed
+    MegaCashBall,
+    Store,
+    StarterPackAd,
+    EpicPackAd,
+    PrestigePackAd,
+    Idle,
+    ShieldBrick,
+    Tip,
+};
+
+constexpr Panel kAllPanels[] = {Panel::BallUpgrade,    Panel::BallDetail,
+                                Panel::ChooseBall,     Panel::AdBoost,
+                                Panel::AdReward,       Panel::AdRewardClaim,
+                                Panel::MegaCashBall,   Panel::Store,
+                                Panel::StarterPackAd,  Panel::EpicPackAd,
+                                Panel::PrestigePackAd, Panel::Idle,
+                                Panel::ShieldBrick,    Panel::Tip};
+
+const char* Name(Panel panel) {
+    switch (panel) {
+        case Panel::BallUpgrade:
+            return "ball upgrade";
+        case Panel::BallDetail:
+            return "ball detail";
+        case Panel::ChooseBall:
+            return "choose ball";
+        case Panel::AdBoost:
+            return "ad boost";
+        case Panel::AdReward:
+            return "ad reward";
+        case Panel::AdRewardClaim:
+            return "ad reward claim";
+        case Panel::MegaCashBall:
+            return "mega cash ball";
+        case Panel::Store:
+            return "store";
+        case Panel::StarterPackAd:
+            return "starter pack advert";
+        case Panel::EpicPackAd:
+            return "epic pack advert";
+        case Panel::PrestigePackAd:
+            return "prestige pack advert";
+        case Panel::Idle:
+            return "offline earnings";
+        case Panel::ShieldBrick:
+            return "shield brick";
+        case Panel::Tip:
+            return "tip";
+    }
+    return "?";
+}
+
+// The panels' names in one order, whatever the order given.
+std::string Names(std::vector<Panel> panels) {
+    std::sort(panels.begin(), panels.end());
+    std::string names;
+    for (Panel panel : panels) {
+        names += names.empty() ? "" : ", ";
+        names += Name(panel);
+    }
+    return "{" + names + "}";
+}
+
+class UIManagerClosingTest : public testsupport::GameSceneFixture {
+protected:
+    void SetUp() override {
+        RunFrames(1);  // the first frame starts a new game
+        Main& main = GetMain();
+        Boosts& boosts = *main.boosts;
+        boosts.adBoostPanel = &StandIn("AdBoostPanel");
+        boosts.adRewardPanel = &StandIn("AdRewardPanel");
+        boosts.adRewardClaimObject =
+            &GetScene().CreateObject("AdRewardClaim", &boosts.adRewardPanel->GetGameObject());
+        boosts.adRewardClaimObject->SetActive(false);
+        UIManager& ui = Ui();
+        ui.storePanel = &StandIn("StorePanel");
+        ui.starterPackAdPanel = &StandIn("StarterPackAdPanel");
+        ui.epicPackAdPanel = &StandIn("EpicPackAdPanel");
+        ui.prestigePackAdPanel = &StandIn("PrestigePackAdPanel");
+
+        main.megaCashBallInt = 0;
+        megaCashBall = main.ballObject[0];
+        megaCashBall->SetActive(false);
+        ui.megaCashBallPanel = &GetScene().CreateObject("MegaCashBallPanel", megaCashBall);
+    }
+
+    UIManager& Ui() { return *GetMain().uiManager; }
+
+    Window& StandIn(const char* name) { return GetScene().CreateObject(name).AddComponent<Window>(); }
+
+    Window* WindowOf(Panel panel) {
+        UIManager& ui = Ui();
+        Boosts& boosts = *GetMain().boosts;
+        switch (panel) {
+            case Panel::BallUpgrade:
+                return ui.ballUpgradePanel;
+            case Panel::BallDetail:
+                return ui.ballDetailPanel;
+            case Panel::ChooseBall:
+                return ui.chooseBallPanel;
+            case Panel::AdBoost:
+                return boosts.adBoostPanel;
+            case Panel::AdReward:
+                return boosts.adRewardPanel;
+            case Panel::Store:
+                return ui.storePanel;
+            case Panel::StarterPackAd:
+                return ui.starterPackAdPanel;
+            case Panel::EpicPackAd:
+                return ui.epicPackAdPanel;
+            case Panel::PrestigePackAd:
+                return ui.prestigePackAdPanel;
+            case Panel::Idle:
+                return ui.idlePanel;
+            case Panel::ShieldBrick:
+                return ui.shieldBrickPanel;
+            case Panel::Tip:
+                return ui.tipPanel;
+            case Panel::AdRewardClaim:
+            case Panel::MegaCashBall:
+                return nullptr;
+        }
+        return nullptr;
+    }
+
+    void Open(Panel panel) {
+        switch (panel) {
+            case Panel::AdRewardClaim:
+                GetMain().boosts->adRewardClaimObject->SetActive(true);
+                return;
+            case Panel::MegaCashBall:
+                megaCashBall->SetActive(true);
+                return;
+            default:
+                break;
+        }
+        Window* window = WindowOf(panel);
+        ASSERT_NE(window, nullptr) << Name(panel);
+        window->Open();
+    }
+
+    bool IsOpen(Panel panel) {
+        switch (panel) {
+            case Panel::AdRewardClaim:
+                return IsOpen(Panel::AdReward) && GetMain().boosts->adRewardClaimObject->ActiveSelf();
+            case Panel::MegaCashBall:
+                return Ui().megaCashBallPanel->ActiveInHierarchy();
+            default:
+                return WindowOf(panel)->IsOpen();
+        }
+    }
+
+    std::vector<Panel> OpenPanels() {
+        std::vector<Panel> open;
+        for (Panel panel : kAllPanels) {
+            if (IsOpen(panel)) {
+                open.push_back(panel);
+            }
+        }
+        return open;
+    }
+
+    engine::GameObject* megaCashBall = nullptr;
+};
+
+struct ClosingCase {
+    const char* what;
+    std::vector<Panel> before;
+    std::vector<Panel> after;
+};
+
+TEST_F(UIManagerClosingTest, OneCallClosesTheTopLayerOfEachGroup) {
+    using P = Panel;
+    const ClosingCase cases[] = {
+        {"nothing open: nothing happens", {}, {}},
+        {"the upgrade panel alone closes", {P::BallUpgrade}, {}},
+        {"the detail panel closes over the upgrade panel", {P::BallUpgrade, P::BallDetail}, {P::BallUpgrade}},
+        {"the detail panel goes before the choose-ball panel",
+         {P::BallUpgrade, P::BallDetail, P::ChooseBall},
+         {P::BallUpgrade, P::ChooseBall}},
+        {"the choose-ball panel closes over the upgrade panel",
+         {P::BallUpgrade, P::ChooseBall},
+         {P::BallUpgrade}},
+        {"the ad-boost window closes over the upgrade panel", {P::BallUpgrade, P::AdBoost}, {P::BallUpgrade}},
+        {"the ad-boost window goes before the ad-reward window over the upgrade panel",
+         {P::BallUpgrade, P::AdBoost, P::AdReward},
+         {P::BallUpgrade, P::AdReward}},
+        {"the ad-reward window without a claim closes over the upgrade panel",
+         {P::BallUpgrade, P::ChooseBall, P::AdReward},
+         {P::BallUpgrade, P::ChooseBall}},
+        {"a reward waiting to be claimed keeps its window; the upgrade panel under it closes",
+         {P::BallUpgrade, P::AdReward, P::AdRewardClaim},
+         {P::AdReward, P::AdRewardClaim}},
+        {"a reward waiting to be claimed keeps its window; the choose-ball panel closes instead",
+         {P::BallUpgrade, P::ChooseBall, P::AdReward, P::AdRewardClaim},
+         {P::BallUpgrade, P::AdReward, P::AdRewardClaim}},
+        {"a reward waiting to be claimed keeps its window on its own",
+         {P::AdReward, P::AdRewardClaim},
+         {P::AdReward, P::AdRewardClaim}},
+        {"the ad-reward window without a claim closes", {P::AdReward}, {}},
+        {"the ad-boost window goes before the ad-reward window", {P::AdBoost, P::AdReward}, {P::AdReward}},
+        {"the mega-cash-ball panel goes before the ad windows", {P::MegaCashBall, P::AdBoost}, {P::AdBoost}},
+        {"the store goes before the starter-pack advert", {P::Store, P::StarterPackAd}, {P::StarterPackAd}},
+        {"the starter-pack advert goes before the epic-pack advert",
+         {P::StarterPackAd, P::EpicPackAd},
+         {P::EpicPackAd}},
+        {"the epic-pack advert goes before the prestige-pack advert",
+         {P::EpicPackAd, P::PrestigePackAd},
+         {P::PrestigePackAd}},
+        {"the prestige-pack advert closes", {P::PrestigePackAd}, {}},
+        {"one layer of each group in one call", {P::BallUpgrade, P::BallDetail, P::Store}, {P::BallUpgrade}},
+        {"a waiting reward blocks nothing of the other group",
+         {P::AdReward, P::AdRewardClaim, P::EpicPackAd},
+         {P::AdReward, P::AdRewardClaim}},
+        {"the offline-earnings, shield-brick and tip windows are no group's",
+         {P::Idle, P::ShieldBrick, P::Tip},
+         {P::Idle, P::ShieldBrick, P::Tip}},
+    };
+    for (const ClosingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (Panel panel : kAllPanels) {
+            if (Window* window = WindowOf(panel); window != nullptr && window->IsOpen()) {
+                window->Close();
+            }
+        }
+        GetMain().boosts->adRewardClaimObject->SetActive(false);
+        megaCashBall->SetActive(false);
+        ASSERT_EQ(Names(OpenPanels()), "{}");
+        for (Panel panel : c.before) {
+            Open(panel);
+        }
+        ASSERT_EQ(Names(OpenPanels()), Names(c.before));
+
+        Ui().CloseAll();
+        EXPECT_EQ(Names(OpenPanels()), Names(c.after));
+    }
+}
+
+}  // namespace
+}  // namespace game

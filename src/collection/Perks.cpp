@@ -301,9 +301,8 @@ void Perks::PerkPanelUpdate() {
         }
         if (perkOwnedObject[perk] != nullptr) {
             if (auto* rect = perkOwnedObject[perk]->GetComponent<engine::RectTransform>()) {
-                const auto column = static_cast<float>(shown % 2);
-                const auto row = static_cast<float>(shown / 2);
-                rect->anchoredPosition = {perkOwnedFirstPosition.x + column * perkOwnedPitch.x,
+                const auto row = static_cast<float>(shown);
+                rect->anchoredPosition = {perkOwnedFirstPosition.x + row * perkOwnedPitch.x,
                                           perkOwnedFirstPosition.y + row * perkOwnedPitch.y};
             }
         }

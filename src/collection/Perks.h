@@ -98,7 +98,7 @@ public:
     std::array<engine::GameObject*, kPerkCount> perkOwnedObject{};
     std::array<engine::Text*, kPerkCount> perkOwnedText{};
     std::array<engine::Image*, kPerkCount> perkOwnedImage{};
-    // The shown owned-perk rows are laid out in two columns from the first place down, one pitch apart.
+    // The shown owned-perk rows are laid out in perk order from the first place on, one pitch apart.
     engine::Vector2 perkOwnedFirstPosition;
     engine::Vector2 perkOwnedPitch;
     // The perk bar (scene): its progress slider and the perk button with its icon, in the active colour

@@ -54,8 +54,8 @@ constexpr const char* kPerkBarCaption = "Next perk";
 constexpr const char* kPerkButtonCaption = "Perks";
 
 // The window: a dimmed backdrop and a centred frame with the title, the choice area (covered while no
-// reward waits) and the owned perks in two columns under it.
-constexpr Vector2 kFrameSize{1000.0f, 1480.0f};
+// reward waits) and the owned perks in a column under it.
+constexpr Vector2 kFrameSize{1000.0f, 1520.0f};
 constexpr float kMargin = 40.0f;
 constexpr Vector2 kTitleSize{800.0f, 90.0f};
 constexpr Vector2 kChoiceAreaSize{940.0f, 560.0f};
@@ -65,11 +65,11 @@ constexpr float kChoicePitch = 315.0f;
 constexpr float kChoiceY = -80.0f;
 constexpr Vector2 kChoiceIconSize{150.0f, 150.0f};
 constexpr Vector2 kChoiceTextSize{260.0f, 210.0f};
-constexpr float kOwnedHeaderY = -740.0f;
-constexpr Vector2 kOwnedRowSize{455.0f, 88.0f};
-constexpr Vector2 kOwnedFirstPosition{-235.0f, -840.0f};
-constexpr Vector2 kOwnedPitch{470.0f, -100.0f};
-constexpr Vector2 kOwnedIconSize{64.0f, 64.0f};
+constexpr float kOwnedHeaderY = -725.0f;
+constexpr Vector2 kOwnedRowSize{900.0f, 58.0f};
+constexpr Vector2 kOwnedFirstPosition{0.0f, -840.0f};
+constexpr Vector2 kOwnedPitch{0.0f, -62.0f};
+constexpr Vector2 kOwnedIconSize{50.0f, 50.0f};
 
 constexpr int kTitleFontSize = 56;
 constexpr int kFontSize = 40;
@@ -191,7 +191,7 @@ void BuildNotReadyCover(engine::Scene& scene, GameObject& area, Perks& perks) {
                                         {.name = "Requirement",
                                          .anchor = {0.5f, 1.0f},
                                          .size = {kChoiceAreaSize.x, 260.0f},
-                                         .position = {0.0f, -170.0f}});
+                                         .position = {0.0f, -60.0f}});
     Label(scene, requirement,
           {.name = "Caption",
            .anchor = {0.5f, 1.0f},
@@ -214,7 +214,7 @@ void BuildNotReadyCover(engine::Scene& scene, GameObject& area, Perks& perks) {
                                  {.name = "NoMorePerks",
                                   .anchor = {0.5f, 1.0f},
                                   .size = {kChoiceAreaSize.x - 2.0f * kMargin, 200.0f},
-                                  .position = {0.0f, -170.0f},
+                                  .position = {0.0f, -60.0f},
                                   .fontSize = kFontSize,
                                   .color = values::kHighlightColor,
                                   .text = kNoMorePerks});
@@ -225,7 +225,7 @@ void BuildNotReadyCover(engine::Scene& scene, GameObject& area, Perks& perks) {
           {.name = "ClaimedCaption",
            .anchor = {0.5f, 0.0f},
            .size = {kChoiceAreaSize.x * 0.5f, 70.0f},
-           .position = {-90.0f, 90.0f},
+           .position = {-90.0f, 50.0f},
            .fontSize = kFontSize,
            .color = values::kCaptionColor,
            .alignment = TextAnchor::MiddleRight,
@@ -234,7 +234,7 @@ void BuildNotReadyCover(engine::Scene& scene, GameObject& area, Perks& perks) {
                                     {.name = "Claimed",
                                      .anchor = {0.5f, 0.0f},
                                      .size = {160.0f, 70.0f},
-                                     .position = {290.0f, 90.0f},
+                                     .position = {290.0f, 50.0f},
                                      .fontSize = kFontSize,
                                      .alignment = TextAnchor::MiddleLeft,
                                      .text = "0"});

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "collection/Perks.h"
-#include "core/Main.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"

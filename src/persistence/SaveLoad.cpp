@@ -198,6 +198,8 @@ void SaveLoad::ResetCommon() {
     perks->perkTier = 0;
     perks->perkRewardsAvailable = 0;
     perks->perkCount.fill(0);
+    perks->Initialization();
+    perks->CalculatePerkBenefits();
 
     stages->stagesSkippedThisWorld = 0.0f;
     stages->stagesSkippThisWorld = 0.0;
@@ -366,6 +368,7 @@ void SaveLoad::Reset() {
 
     // The owners' initialisation, on the values above.
     boosts->Initialization();
+    perks->Initialization();
     perks->GeneratePerkChoices();
     prestige->PrestigeInitialization();
     main->Initialization();

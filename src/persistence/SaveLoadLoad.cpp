@@ -487,6 +487,7 @@ bool SaveLoad::ApplyLoad(const PlayerData* data) {
         // From here on the start-up sequence has run, or is running: the load chain never starts another.
         startUpBegun = true;
         ballData->Initialization();
+        perks->Initialization();
         prestige->PrestigeInitialization();
         boosts->Initialization();
         stages->Initialization();

@@ -9,6 +9,7 @@
 #include "scene/hud.h"
 #include "scene/managerwiring.h"
 #include "scene/noticewindows.h"
+#include "scene/perkpanels.h"
 #include "scene/playfieldarea.h"
 
 namespace game {
@@ -24,6 +25,7 @@ void GameScene::Build(engine::Scene& scene, OutsideServices& services) {
     engine::GameObject& canvas = hud::BuildInterface(scene, managers);
     BallPanels::Build(scene, managers);
     hud::BuildBottomBar(scene, canvas, managers);
+    perk_panels::Build(scene, canvas, managers);
     help_objects::Build(scene, canvas, managers);
     hud::BuildTapCircle(scene, managers);
     hud::BuildBuyMultiplier(scene, canvas, managers);

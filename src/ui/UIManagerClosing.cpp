@@ -5,6 +5,7 @@
 #include <span>
 
 #include "collection/Boosts.h"
+#include "collection/Perks.h"
 #include "core/Main.h"
 #include "engine/GameObject.h"
 #include "ui/Sounds.h"
@@ -84,6 +85,14 @@ void AdRewardPanelClose(UIManager& ui) {
     BoostsOf(ui)->adRewardPanel->Close();
 }
 
+bool PerkPanelOpen(const UIManager& ui) {
+    return ui.perks != nullptr && IsOpen(ui.perks->perkPanel);
+}
+
+void PerkPanelClose(UIManager& ui) {
+    ui.perks->PerkPanelClose();
+}
+
 bool MegaCashBallPanelShown(const UIManager& ui) {
     return ui.megaCashBallPanel != nullptr && ui.megaCashBallPanel->ActiveInHierarchy();
 }
@@ -104,6 +113,7 @@ constexpr ClosingEntry kGroup1[] = {
 };
 
 constexpr ClosingEntry kGroup2[] = {
+    {PerkPanelOpen, PerkPanelClose},
     {WindowOpen<&UIManager::storePanel>, ClickAndClose<&UIManager::storePanel>},
     {WindowOpen<&UIManager::starterPackAdPanel>, Call<&UIManager::StarterPackAdPanelClose>},
     {WindowOpen<&UIManager::epicPackAdPanel>, ClickAndClose<&UIManager::epicPackAdPanel>},

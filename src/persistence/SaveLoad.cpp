@@ -292,6 +292,7 @@ void SaveLoad::Reset() {
     cards->slotsUnlocked = 1;
     cards->cardFirstOpenBool = false;
     cards->cardPanelOpenCount = 0;
+    cards->cardTapAndHoldTip = false;
     cards->cardsBoughtTotal = 0;
     cards->ballSpecializationInt = 0;
 
@@ -365,6 +366,7 @@ void SaveLoad::Reset() {
     }
 
     // The owners' initialisation, on the values above.
+    cards->Initialization();
     boosts->Initialization();
     perks->GeneratePerkChoices();
     prestige->PrestigeInitialization();

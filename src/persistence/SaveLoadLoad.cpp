@@ -489,6 +489,7 @@ bool SaveLoad::ApplyLoad(const PlayerData* data) {
         ballData->Initialization();
         prestige->PrestigeInitialization();
         boosts->Initialization();
+        cards->Initialization();
         stages->Initialization();
         main->Initialization();
         uIManager->Initialization();

@@ -486,6 +486,18 @@ void UIManager::StarterPackAdPanelClose() {
     CloseIfOpen(starterPackAdPanel);
 }
 
+void UIManager::NotEnoughGemsPanelOpen() {
+    PlayClick();
+    if (notEnoughGemsPanel != nullptr) {
+        notEnoughGemsPanel->Open();
+    }
+}
+
+void UIManager::NotEnoughGemsPanelClose() {
+    PlayClick();
+    CloseIfOpen(notEnoughGemsPanel);
+}
+
 void UIManager::MegaCashBallPanelOpen() {}
 
 void UIManager::MegaCashBallPanelClose() {

@@ -120,6 +120,10 @@ public:
     // boost window (tab 2). The prestige window (tab 3) is Prestige's.
     Window* cardPanel = nullptr;
     Window* boostPanel = nullptr;
+    // The card window's mastery information window, and the pop-up that tells the card shop's buyer the
+    // gems are not enough.
+    Window* MasteryMoreInfo = nullptr;
+    Window* notEnoughGemsPanel = nullptr;
 
     // Layout for screens with a safe area: the perk bar and the bottom bar move to their second places.
     bool safeAreaBool = false;
@@ -301,6 +305,9 @@ public:
     void RateGamePanelClose();
     void RateGame();
     void StarterPackAdPanelClose();
+    // The not-enough-gems pop-up: click sound, then open or close.
+    void NotEnoughGemsPanelOpen();
+    void NotEnoughGemsPanelClose();
     // Pack grants: refreshes the store panel (owned packs shown as owned). Follows with the store panel.
     void StorePanelUpdate();
     void MegaCashBallPanelOpen();

@@ -73,14 +73,16 @@ constexpr float kArtworkBoxTop = 135.0f;
 constexpr Vector2 kDescriptionSize{620.0f, 200.0f};
 constexpr float kDescriptionX = 130.0f;
 constexpr float kDescriptionTop = 200.0f;
-constexpr Vector2 kLevelListSize{440.0f, 300.0f};
+constexpr Vector2 kLevelListSize{440.0f, 320.0f};
 constexpr float kLevelListTop = 520.0f;
-constexpr float kLevelListX = 245.0f;
-constexpr float kWideSecondListWidth = 560.0f;
-constexpr float kWideFirstListX = -300.0f;
-constexpr float kWideSecondListX = 200.0f;
+constexpr float kFirstListWidth = 360.0f;
+constexpr float kFirstListX = -230.0f;
+constexpr float kSecondListX = 230.0f;
+constexpr float kWideSecondListWidth = 540.0f;
+constexpr float kWideFirstListX = -290.0f;
+constexpr float kWideSecondListX = 210.0f;
 constexpr float kLevelRowHeight = 50.0f;
-constexpr float kCopiesTop = 850.0f;
+constexpr float kCopiesTop = 860.0f;
 constexpr float kAlertTop = 920.0f;
 constexpr float kMasteryTop = 1000.0f;
 constexpr Vector2 kMasterySize{900.0f, 520.0f};
@@ -547,12 +549,12 @@ void BuildCardPanel(engine::Scene& scene, Cards& cards) {
 
 // One of the two level lists: six rows of a "Level n" label and the level's text.
 engine::RectTransform& LevelList(engine::Scene& scene, GameObject& frame, Cards& cards, std::size_t first,
-                                 float x, GameObject*& object) {
+                                 float x, float width, GameObject*& object) {
     GameObject& list = Rectangle(scene, frame,
                                  {.name = "Levels " + std::to_string(first + 1),
                                   .anchor = {0.5f, 1.0f},
                                   .pivot = Vector2{0.5f, 1.0f},
-                                  .size = kLevelListSize,
+                                  .size = {width, kLevelListSize.y},
                                   .position = {x, -kLevelListTop}});
     Fill(list, "ui/slot", kRowColor).raycastTarget = false;
     object = &list;
@@ -749,9 +751,9 @@ void BuildDetailPanel(engine::Scene& scene, Cards& cards) {
     detail.descriptionRect = detail.descriptionText->GetGameObject().GetComponent<engine::RectTransform>();
 
     GameObject* firstListObject = nullptr;
-    detail.firstList = &LevelList(scene, frame, cards, 0, -kLevelListX, firstListObject);
-    detail.secondList =
-        &LevelList(scene, frame, cards, Cards::kLevelRows, kLevelListX, detail.secondListObject);
+    detail.firstList = &LevelList(scene, frame, cards, 0, kFirstListX, kFirstListWidth, firstListObject);
+    detail.secondList = &LevelList(scene, frame, cards, Cards::kLevelRows, kSecondListX, kLevelListSize.x,
+                                   detail.secondListObject);
 
     Label(scene, frame,
           {.name = "CopiesCaption",
@@ -787,9 +789,9 @@ void BuildDetailPanel(engine::Scene& scene, Cards& cards) {
 
     const Cards::DetailLayout shortLayout{.panelHeight = kDetailShortHeight,
                                           .secondListWidth = kLevelListSize.x,
-                                          .firstListX = -kLevelListX,
+                                          .firstListX = kFirstListX,
                                           .firstListY = -kLevelListTop,
-                                          .secondListX = kLevelListX,
+                                          .secondListX = kSecondListX,
                                           .secondListY = -kLevelListTop,
                                           .descriptionHeight = kDescriptionSize.y,
                                           .descriptionX = kDescriptionX,

@@ -287,7 +287,6 @@ public:
     void OpenAvailableCardDetail_Card28();
     void OpenAvailableCardDetailPanel(int cardIndex);
     void CloseAvailableCardDetailPanel();
-    void CardIntroPanelClose();
 
     // Once per destroyed brick: while rage mode is off and card 27 is active, adds one charge and shows
     // charge / 5000 on the red bar.

@@ -217,13 +217,6 @@ void Cards::CardPanelUpdate() {
     }
 }
 
-void Cards::CardIntroPanelClose() {
-    PlayClick();
-    if (IsOpen(cardIntroPanel)) {
-        cardIntroPanel->Close();
-    }
-}
-
 // The detail panel
 // ----------------------------------------------------------------------------------
 

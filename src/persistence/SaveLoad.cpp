@@ -294,6 +294,7 @@ void SaveLoad::Reset() {
     cards->slotsUnlocked = 1;
     cards->cardFirstOpenBool = false;
     cards->cardPanelOpenCount = 0;
+    cards->cardTapAndHoldTip = false;
     cards->cardsBoughtTotal = 0;
     cards->ballSpecializationInt = 0;
 
@@ -367,6 +368,7 @@ void SaveLoad::Reset() {
     }
 
     // The owners' initialisation, on the values above.
+    cards->Initialization();
     boosts->Initialization();
     perks->Initialization();
     perks->GeneratePerkChoices();

@@ -490,6 +490,7 @@ bool SaveLoad::ApplyLoad(const PlayerData* data) {
         perks->Initialization();
         prestige->PrestigeInitialization();
         boosts->Initialization();
+        cards->Initialization();
         stages->Initialization();
         main->Initialization();
         uIManager->Initialization();

@@ -4,6 +4,7 @@
 #include "scene/BallPanels.h"
 #include "scene/PlayfieldObjects.h"
 #include "scene/SceneManagers.h"
+#include "scene/cardpanels.h"
 #include "scene/effects.h"
 #include "scene/helpobjects.h"
 #include "scene/hud.h"
@@ -24,6 +25,7 @@ void GameScene::Build(engine::Scene& scene, OutsideServices& services) {
     effects::BuildBallEffects(scene, managers);
     engine::GameObject& canvas = hud::BuildInterface(scene, managers);
     BallPanels::Build(scene, managers);
+    card_panels::Build(scene, managers);
     hud::BuildBottomBar(scene, canvas, managers);
     perk_panels::Build(scene, canvas, managers);
     help_objects::Build(scene, canvas, managers);

@@ -256,6 +256,9 @@ void WireManagers(const SceneManagers& managers, OutsideServices& services,
     uiManager.sounds = &sounds;
     uiManager.perks = &perks;
     uiManager.prestige = &prestige;
+    cards.main = &main;
+    cards.uiManager = &uiManager;
+    cards.sounds = &sounds;
     converter.uiManager = &uiManager;
     ballData.main = &main;
     ballData.prestige = &prestige;

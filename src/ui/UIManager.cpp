@@ -545,6 +545,18 @@ void UIManager::StarterPackSaleCheck() {
     }
 }
 
+void UIManager::NotEnoughGemsPanelOpen() {
+    PlayClick();
+    if (notEnoughGemsPanel != nullptr) {
+        notEnoughGemsPanel->Open();
+    }
+}
+
+void UIManager::NotEnoughGemsPanelClose() {
+    PlayClick();
+    CloseIfOpen(notEnoughGemsPanel);
+}
+
 void UIManager::MegaCashBallPanelOpen() {}
 
 void UIManager::MegaCashBallAdStart() {

@@ -121,6 +121,10 @@ public:
     // boost window (tab 2). The prestige window (tab 3) is Prestige's.
     Window* cardPanel = nullptr;
     Window* boostPanel = nullptr;
+    // The card window's mastery information window, and the pop-up that tells the card shop's buyer the
+    // gems are not enough.
+    Window* MasteryMoreInfo = nullptr;
+    Window* notEnoughGemsPanel = nullptr;
 
     // Layout for screens with a safe area: the perk bar and the bottom bar move to their second places.
     bool safeAreaBool = false;
@@ -317,6 +321,9 @@ public:
     // sets starterPackSaleAvailabeBool inside the window unless the starter pack is owned (then it stays as
     // it is), clears it outside.
     void StarterPackSaleCheck();
+    // The not-enough-gems pop-up: click sound, then open or close.
+    void NotEnoughGemsPanelOpen();
+    void NotEnoughGemsPanelClose();
     // Pack grants: refreshes the store panel (owned packs shown as owned). Follows with the store panel.
     void StorePanelUpdate();
     // The mega-cash-ball panel: its opening does nothing, its ad button asks Ads for the pending video,

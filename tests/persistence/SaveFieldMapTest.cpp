@@ -261,10 +261,16 @@ TEST_P(SaveFieldRoundTripTest, EveryMappedFieldComesBackAfterASaveAndARestart) {
     for (std::size_t kind = 0; kind < main.ballTypeCount.size(); ++kind) {
         main.ballTypeCount[kind] = static_cast<int>(kind + phase) % 3;
     }
+    // Card states a game holds: above level 6 only with a mastery level, fewer copies than the level
+    // needs, and the copies bought counted from them.
     for (std::size_t card = 0; card < Cards::kCardCount; ++card) {
-        manager.cards->cardLevel[card] = static_cast<int>((card + phase) % Cards::kLevelColumns);
-        manager.cards->cardMasteryLevel[card] = static_cast<int>((card + phase + 1) % Cards::kMasteryColumns);
+        const int level = static_cast<int>((card + phase) % Cards::kLevelColumns);
+        const int mastery = static_cast<int>((card + phase + 1) % Cards::kMasteryColumns);
+        manager.cards->cardLevel[card] = level;
+        manager.cards->cardMasteryLevel[card] = level > 6 && mastery == 0 ? 1 : mastery;
+        manager.cards->cardCount[card] = level == 0 ? 0 : static_cast<int>(card % 3);
     }
+    manager.cards->CalculateCardsBought();
     for (std::size_t slot = 0; slot < Cards::kSlotCount; ++slot) {
         manager.cards->slotCardInt[slot] = static_cast<int>((slot + phase) % Cards::kCardCount);
     }

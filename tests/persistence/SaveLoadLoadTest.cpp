@@ -349,7 +349,8 @@ INSTANTIATE_TEST_SUITE_P(
                      r.slotsUnlocked = 99;
                  },
                  [](testsupport::SavedGame& g) {
-                     EXPECT_EQ(g.Main().cards->cardLevel[3], static_cast<int>(Cards::kLevelColumns) - 1);
+                     // Clamped to level 12 and mastery 0; without a mastery level a card stays at 6.
+                     EXPECT_EQ(g.Main().cards->cardLevel[3], 6);
                      EXPECT_EQ(g.Main().cards->cardMasteryLevel[3], 0);
                      EXPECT_EQ(g.Main().cards->slotCardInt[0], static_cast<int>(Cards::kCardCount) - 1);
                      EXPECT_EQ(g.Main().cards->slotsUnlocked, 1);

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "collection/Boosts.h"
+#include "collection/Cards.h"
 #include "collection/Perks.h"
 #include "core/Main.h"
 #include "engine/GameObject.h"
@@ -85,6 +86,23 @@ void AdRewardPanelClose(UIManager& ui) {
     BoostsOf(ui)->adRewardPanel->Close();
 }
 
+Cards* CardsOf(const UIManager& ui) {
+    return ui.main != nullptr ? ui.main->cards : nullptr;
+}
+
+bool CardDetailPanelOpen(const UIManager& ui) {
+    const Cards* cards = CardsOf(ui);
+    return cards != nullptr && IsOpen(cards->cardDetailPanel);
+}
+
+void CardDetailPanelClose(UIManager& ui) {
+    CardsOf(ui)->CardDetailPanelClose();
+}
+
+void CardPanelClose(UIManager& ui) {
+    CardsOf(ui)->CardPanelClose();
+}
+
 bool PerkPanelOpen(const UIManager& ui) {
     return ui.perks != nullptr && IsOpen(ui.perks->perkPanel);
 }
@@ -104,12 +122,19 @@ constexpr ClosingEntry kBallUpgradeSubPanels[] = {
     {WindowOpen<&UIManager::chooseBallPanel>, Call<&UIManager::ChooseBallPanelClose>},
 };
 
+constexpr ClosingEntry kCardSubPanels[] = {
+    {WindowOpen<&UIManager::MasteryMoreInfo>, ClickAndClose<&UIManager::MasteryMoreInfo>},
+    {CardDetailPanelOpen, CardDetailPanelClose},
+    {WindowOpen<&UIManager::notEnoughGemsPanel>, Call<&UIManager::NotEnoughGemsPanelClose>},
+};
+
 constexpr ClosingEntry kGroup1[] = {
     {WindowOpen<&UIManager::ballUpgradePanel>, Call<&UIManager::BallUpgradePanelClose>,
      kBallUpgradeSubPanels},
     {MegaCashBallPanelShown, Call<&UIManager::MegaCashBallPanelClose>},
     {AdBoostPanelOpen, AdBoostPanelClose},
     {AdRewardPanelOpenWithoutClaim, AdRewardPanelClose},
+    {WindowOpen<&UIManager::cardPanel>, CardPanelClose, kCardSubPanels},
 };
 
 constexpr ClosingEntry kGroup2[] = {
@@ -117,6 +142,7 @@ constexpr ClosingEntry kGroup2[] = {
     {WindowOpen<&UIManager::storePanel>, ClickAndClose<&UIManager::storePanel>},
     {WindowOpen<&UIManager::starterPackAdPanel>, Call<&UIManager::StarterPackAdPanelClose>},
     {WindowOpen<&UIManager::epicPackAdPanel>, ClickAndClose<&UIManager::epicPackAdPanel>},
+    {WindowOpen<&UIManager::notEnoughGemsPanel>, Call<&UIManager::NotEnoughGemsPanelClose>},
     {WindowOpen<&UIManager::prestigePackAdPanel>, CloseDirectly<&UIManager::prestigePackAdPanel>},
 };
 

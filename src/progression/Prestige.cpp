@@ -7,6 +7,7 @@
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Rounding.h"
+#include "ui/Sounds.h"
 #include "ui/Window.h"
 
 namespace game {
@@ -89,8 +90,18 @@ void Prestige::AddPointsEarned(double points) {
 }
 
 void Prestige::CloseIfOpen(Window* window) {
-    if (window != nullptr && window->IsOpen()) {
+    if (IsOpen(window)) {
         window->Close();
+    }
+}
+
+bool Prestige::IsOpen(const Window* window) {
+    return window != nullptr && window->IsOpen();
+}
+
+void Prestige::PlayClick() {
+    if (sounds != nullptr) {
+        sounds->Sound0();
     }
 }
 

@@ -6,9 +6,12 @@
 // a factor, 0 for an addition, 3 for badge 17). One scene instance, reached through the `prestige` field
 // of Main and of the other managers.
 //
+// It also drives the prestige panels (the badge panel, the badge choice, the badge information, the
+// prestige detail panel and the two confirmations), which the scene builds and hands to it.
+//
 // The points, prices and benefits are single precision where the game computes them so, widened to the
 // 32-bit integers below by rounding half to even. The prestige's routine waits 0.1 s of scaled game time
-// between its two steps.
+// between its two steps; the open detail panel refreshes every 2 s of scaled game time.
 #pragma once
 
 #include <array>
@@ -17,13 +20,18 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
+#include "engine/Vector2.h"
 #include "progression/BadgeTable.h"
 
 namespace engine {
+class Button;
+class GameObject;
+class Image;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -59,6 +67,13 @@ public:
     static constexpr double kPrestigeStepSeconds = 0.1;
     // The two badges offered at a time.
     static constexpr std::size_t kOffers = 2;
+    // The prestige detail panel refreshes itself every 2 s of scaled game time while it is open.
+    static constexpr std::string_view kDetailPanelRoutine = "PrestigeDetailPanelFunction";
+    static constexpr double kDetailPanelRefreshSeconds = 2.0;
+    // Shown by the badge-choice control before the first prestige.
+    static constexpr std::string_view kPrestigeOnceNotice = "Prestige once!";
+    // The tip arrow that points at the prestige tab.
+    static constexpr std::size_t kPrestigeTipArrow = 4;
 
     Prestige();
 
@@ -133,9 +148,57 @@ public:
     // The badge whose upgrade price RewardUpgradeCostCalc computes.
     int tempInt = 0;
 
-    // The badge panel and its balance text (scene).
+    // Panels (scene)
+    // ----------------------------------------------------------------------------------------------------
+    // The badge panel: the balance, one tile per badge (shown while the badge is owned) with its level,
+    // benefit, price and upgrade control, and each badge's icon. The shown tiles are placed in badge order
+    // from prestigeTileFirstPosition, prestigeTileColumns to a row, prestigeTilePitch apart.
     Window* prestigePanel = nullptr;
     engine::Text* prestigeCurrencyText = nullptr;
+    std::array<engine::GameObject*, kBadgeCount> prestigeTileObject{};
+    std::array<engine::Text*, kBadgeCount> prestigeBonusUpgradeLevelText{};
+    std::array<engine::Text*, kBadgeCount> prestigeBonusBenefitText{};
+    std::array<engine::Text*, kBadgeCount> prestigeBonusUpgradeCostText{};
+    std::array<engine::Button*, kBadgeCount> prestigeBonusUpgradeButton{};
+    std::array<std::string, kBadgeCount> badgeSprite{};
+    engine::Vector2 prestigeTileFirstPosition;
+    engine::Vector2 prestigeTilePitch;
+    int prestigeTileColumns = 1;
+    // The badge-choice panel: two offer tiles, the price of the next badge, the all-owned text.
+    Window* prestigeRewardPanel = nullptr;
+    std::array<engine::GameObject*, kOffers> prestigeRewardTileObject{};
+    std::array<engine::Image*, kOffers> prestigeRewardImage{};
+    std::array<engine::Text*, kOffers> prestigeRewardNameText{};
+    std::array<engine::Text*, kOffers> prestigeRewardBenefitText{};
+    std::array<engine::Button*, kOffers> prestigeRewardButtons{};
+    engine::Text* prestigeRewardCostText = nullptr;
+    engine::GameObject* allRoomsUnlockedTextObject = nullptr;
+    // The prestige detail panel: what a prestige pays now, its two controls and the three reasons why a
+    // prestige is not offered.
+    Window* prestigeDetailPanel = nullptr;
+    engine::Text* prestigeDetailWorldValueText = nullptr;
+    engine::Text* prestigeDetailBaseRewardText = nullptr;
+    engine::Text* prestigeDetailBonusText = nullptr;
+    engine::Text* prestigeDetailTotalRewardText = nullptr;
+    engine::Button* prestigeDetailPrestigeButton = nullptr;
+    engine::Button* prestigeDetailDoublePrestigeButton = nullptr;
+    engine::GameObject* prestigeDetailWorldRequirementTextObject = nullptr;
+    engine::GameObject* prestigeDetailChallengeActiveTextObject = nullptr;
+    engine::GameObject* prestigeDetailTournamentActiveTextObject = nullptr;
+    engine::Color greenTextColor = engine::Color::White();
+    engine::GameObject* prestigePackIconObject = nullptr;
+    // The two confirmations.
+    Window* prestigeAreYouSurePanel = nullptr;
+    Window* doublePrestigePanel = nullptr;
+    engine::Text* doublePrestigeBonusText = nullptr;
+    engine::Button* doublePrestigePanelYesButton = nullptr;
+    // The badge information panel.
+    Window* prestigeBadgeInfoPanel = nullptr;
+    engine::Image* prestigeBadgeInfoImage = nullptr;
+    engine::Text* prestigeBadgeInfoNameText = nullptr;
+    engine::Text* prestigeBadgeInfoLevelText = nullptr;
+    engine::Text* prestigeBadgeInfoBenefitPerLevelText = nullptr;
+    engine::Text* prestigeBadgeInfoCurrentBenefitText = nullptr;
 
     // Prestige points
     // ----------------------------------------------------------------------------------------------------
@@ -187,6 +250,31 @@ public:
     // The balance text of the badge panel, while it is open.
     void PrestigeCurrencyUpdate();
 
+    // Panels
+    // ----------------------------------------------------------------------------------------------------
+    // Toggles the badge panel (other panels close first).
+    void PrestigePanelOpen();
+    void PrestigePanelClose();
+    // Recomputes the badges and the points, then redraws the badge panel.
+    void PrestigePanelUpdate();
+    // Before the first prestige only the notice "Prestige once!"; then the two offers.
+    void PrestigeRewardPanelOpen();
+    void PrestigeRewardPanelClose();
+    // The badge in the selection slot prestigeRewardSelectInt.
+    void PrestigeBadgeInfoPanelOpen();
+    void PrestigeBadgeInfoPanelClose();
+    // Opens the detail panel and starts its refresh routine.
+    void PrestigeDetailPanelOpen();
+    void PrestigeDetailPanelClose();
+    // The points of the run and the prestige gate: a world value of at least 1e7, no challenge running,
+    // no tournament being played; the double prestige also needs 50 gems.
+    void PrestigeDetailPanelUpdate();
+    engine::Routine PrestigeDetailPanelFunction();
+    void PrestigeAreYouSurePanelOpen();
+    void PrestigeAreYouSurePanelClose();
+    void DoublePrestigePanelOpen();
+    void DoublePrestigePanelClose();
+
     // The benefit of a badge at a level of 1 or more, or its neutral value for level 0 or below.
     static float BadgeBenefit(std::size_t badge, int level);
     // The price of raising a badge from `level` to the next, surcharges included.
@@ -208,6 +296,10 @@ private:
     void AddPointsEarned(double points);
     // Closes a window of the scene that is open (none: nothing).
     static void CloseIfOpen(Window* window);
+    static bool IsOpen(const Window* window);
+    void PlayClick();
+    // Whether a running challenge or a tournament being played holds the prestige back.
+    bool PrestigeBlocked() const;
 };
 
 }  // namespace game

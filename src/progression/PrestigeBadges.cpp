@@ -13,7 +13,6 @@
 #include "progression/BadgeNumbers.h"
 #include "progression/Prestige.h"
 #include "ui/IntSelect.h"
-#include "ui/Sounds.h"
 #include "ui/Window.h"
 
 namespace game {
@@ -166,9 +165,7 @@ void Prestige::ChooseOffers() {
 }
 
 void Prestige::RewardUpgrade() {
-    if (sounds != nullptr) {
-        sounds->Sound0();
-    }
+    PlayClick();
     const int selected = IntSelect::prestigeRewardSelectInt;
     if (!IsBadge(selected)) {
         engine::Log::Warning("No badge " + std::to_string(selected) + " to upgrade");
@@ -182,6 +179,7 @@ void Prestige::RewardUpgrade() {
     CalculateRewardBenefits();
     RewardUpgradeCostCalc();
     PrestigeRewardUpgradesPurchasedCalc();
+    PrestigePanelUpdate();
     main->BallsStatCalc();
     main->CalculateMaxIdleTime();
     main->CalculateCashBrickStats();
@@ -204,6 +202,7 @@ void Prestige::NewReward() {
     ++prestigeRewardsUnlocked;
     CalculateRewardBenefits();
     RewardUpgradeCostCalc();
+    PrestigeRewardPanelClose();
     RoomsBuiltCalc();
     main->BallsStatCalc();
     main->CalculateMaxIdleTime();

@@ -21,7 +21,6 @@
 #include "progression/SkillsManager.h"
 #include "services/AnalyticsEvents.h"
 #include "ui/IntSelect.h"
-#include "ui/Sounds.h"
 #include "ui/UIManager.h"
 #include "ui/Window.h"
 
@@ -41,7 +40,7 @@ void Show(engine::GameObject* object) {
 }  // namespace
 
 void Prestige::PrestigeStart() {
-    sounds->Sound0();
+    PlayClick();
     const int points = prestigePointsGalaxyCurrent;
     main->PrestigeCurrencyDouble += static_cast<double>(points);
     AddPointsEarned(static_cast<double>(points));
@@ -70,7 +69,9 @@ void Prestige::PrestigeStart() {
     PrestigeCurrencyUpdate();
 
     StartRoutine(kPrestigeRoutine, PrestigeFunction());
+    CloseIfOpen(doublePrestigePanel);
     CloseIfOpen(uIManager->idlePanel);
+    uIManager->UpdatePrestigePanel();
 }
 
 void Prestige::SellGalaxyDouble() {
@@ -98,6 +99,9 @@ void Prestige::SellGalaxyButtonFunction() {
 
 engine::Routine Prestige::PrestigeFunction() {
     main->ClearToLoad();
+    CloseIfOpen(prestigeAreYouSurePanel);
+    CloseIfOpen(prestigeDetailPanel);
+    PrestigePanelUpdate();
     saveLoad->ResetCommon();
     Show(uIManager->CashWindfall);
 

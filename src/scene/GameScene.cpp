@@ -12,6 +12,7 @@
 #include "scene/noticewindows.h"
 #include "scene/perkpanels.h"
 #include "scene/playfieldarea.h"
+#include "scene/prestigepanels.h"
 
 namespace game {
 
@@ -33,6 +34,7 @@ void GameScene::Build(engine::Scene& scene, OutsideServices& services) {
     hud::BuildBuyMultiplier(scene, canvas, managers);
     hud::BuildIdlePanel(scene, managers);
     notice_windows::Build(scene, managers);
+    prestige_panels::Build(scene, managers);
     effects::BuildPoolsAndOverlays(scene, managers, playfield);
     manager_wiring::WireSaveLoad(managers);
 }

@@ -24,6 +24,7 @@
 #include "engine/Text.h"
 #include "persistence/SaveLoad.h"
 #include "playfield/TapCircle.h"
+#include "progression/Prestige.h"
 #include "scene/SceneManagers.h"
 #include "scene/SceneValues.h"
 #include "scene/interfaceparts.h"
@@ -335,8 +336,8 @@ GameObject& BuildInterface(engine::Scene& scene, const SceneManagers& managers) 
 
 // The bottom tab bar of the heads-up display: one tab per main panel (balls, cards, boosts, prestige,
 // store), each a button with its icon (the inner image that the interface manager tints for the open tab)
-// and caption. Only the ball tab has its panel in the scene yet; the others stay switched off until theirs
-// are wired.
+// and caption. The ball and prestige tabs have their panels in the scene; the others stay switched off
+// until theirs are wired.
 void BuildBottomBar(engine::Scene& scene, GameObject& canvas, const SceneManagers& managers) {
     UIManager& uiManager = managers.uiManager;
     GameObject& bar = Rectangle(scene, canvas,
@@ -391,6 +392,8 @@ void BuildBottomBar(engine::Scene& scene, GameObject& canvas, const SceneManager
             control.AddListener([&uiManager] { uiManager.BallUpgradePanelOpen(); });
         } else if (tab == 1) {
             control.AddListener([&cards = managers.cards] { cards.CardPanelOpen(); });
+        } else if (constexpr std::size_t kPrestigeTab = 3; tab == kPrestigeTab) {
+            control.AddListener([&prestige = managers.prestige] { prestige.PrestigePanelOpen(); });
         } else {
             button.SetActive(false);
         }

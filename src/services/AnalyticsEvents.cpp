@@ -21,4 +21,16 @@ void AnalyticsEvents::TournamentClockCheat() {
     analyticsClient->SendCustomEvent(kTournamentClockCheatEvent, {}, [](const std::string&) {});
 }
 
+void AnalyticsEvents::PrestigeCount(int prestigeCount) {
+    if (prestigeCount < 1 || prestigeCount > kReportedPrestiges) {
+        return;
+    }
+    const std::string name = "Prestige count " + std::to_string(prestigeCount);
+    if (analyticsClient == nullptr) {
+        engine::Log::Warning("No analytics client to send \"" + name + "\"");
+        return;
+    }
+    analyticsClient->SendCustomEvent(name, {}, [](const std::string&) {});
+}
+
 }  // namespace game

@@ -16,6 +16,8 @@ namespace game {
 class AnalyticsEvents : public engine::ComponentOf<AnalyticsEvents> {
 public:
     static constexpr const char* kTournamentClockCheatEvent = "Tournament Clock Cheat";
+    // Prestige counts 1 to 5 send "Prestige count 1" to "Prestige count 5".
+    static constexpr int kReportedPrestiges = 5;
 
     inline static engine::Ref<AnalyticsEvents> instance;
 
@@ -25,6 +27,9 @@ public:
     // A tournament player was retired because the device clock went back a second time; no parameters.
     // A failure of the send is ignored.
     void TournamentClockCheat();
+    // After a prestige has been counted: "Prestige count N" for the first five prestiges (`prestigeCount`
+    // N), nothing from the sixth on.
+    void PrestigeCount(int prestigeCount);
 
     // Scene references.
     sdk::AnalyticsClient* analyticsClient = nullptr;

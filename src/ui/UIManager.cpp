@@ -38,7 +38,9 @@
 #include "playfield/BallData.h"
 #include "playfield/SelectBallsSkin.h"
 #include "progression/BadgeNumbers.h"
+#include "progression/PowerMap.h"
 #include "progression/Prestige.h"
+#include "progression/SkillsManager.h"
 #include "services/Ads.h"
 #include "ui/IntSelect.h"
 #include "ui/Sounds.h"
@@ -103,6 +105,10 @@ constexpr int kPoisonDamageTerm = 284;
 constexpr int kCashEarnedTerm = 285;
 constexpr int kDamageDealtTerm = 286;
 constexpr int kSkinsTitleTerm = 729;
+// The prestige window's button labels and the skill-tree window's reset label.
+constexpr int kSkillsTreeButtonTerm = 443;
+constexpr int kResetSkillTreeTerm = 444;
+constexpr int kAchievementsButtonTerm = 647;
 // A button that cannot be used is drawn faded.
 constexpr float kDisabledButtonAlpha = 0.45f;
 constexpr std::string_view kMaxText = "Max";
@@ -590,6 +596,44 @@ void UIManager::WarningSkillsEffectsOpen() {
 void UIManager::WarningSkillsEffectsClose() {
     assert(main != nullptr);
     CloseIfOpen(main->DisableSkillsEffectsWarning);
+}
+
+void UIManager::UpdatePrestigePanel() {
+    assert(main != nullptr && prestige != nullptr && "the prestige window needs Main and Prestige");
+    const engine::Localization& localization = GetEngine().GetLocalization();
+    if (SkillsTreeButton_Text != nullptr) {
+        SkillsTreeButton_Text->text = localization.Get(kSkillsTreeButtonTerm);
+    }
+    if (AchievementsButton_Text != nullptr) {
+        AchievementsButton_Text->text = localization.Get(kAchievementsButtonTerm);
+    }
+    const auto lock = [](engine::Image* padlock, engine::Text* label, bool unlocked) {
+        if (padlock != nullptr) {
+            padlock->GetGameObject().SetActive(!unlocked);
+        }
+        if (label != nullptr) {
+            label->GetGameObject().SetActive(unlocked);
+        }
+    };
+    const bool prestiged = prestige->prestigeCount > 0;
+    const SkillsManager* skills = SkillsManager::Instance();
+    const bool skillOwned =
+        skills != nullptr && skills->PurchasedSkills != nullptr && !skills->PurchasedSkills->List.empty();
+    const PowerMap* powerMap = main->powerMap;
+    const bool powerMapReached =
+        powerMap != nullptr && (powerMap->PowerMapPoints > 0.0 || powerMap->BallsPowerLevel[0] > 1.0);
+    lock(NewBadgePadlock_Image, NewBadgeText_Text, prestiged);
+    lock(SkillsTreePadlock_Image, SkillsTreeButton_Text, prestiged || skillOwned);
+    lock(PowerMapPadlock_Image, PowerMap_Text, powerMapReached);
+}
+
+void UIManager::OpenSkillsTreePopup() {
+    if (ResetSkillTreeButton_Text != nullptr) {
+        ResetSkillTreeButton_Text->text = GetEngine().GetLocalization().Get(kResetSkillTreeTerm);
+    }
+    if (skillTree != nullptr) {
+        skillTree->Open();
+    }
 }
 
 // Ball panels

@@ -261,6 +261,18 @@ public:
     engine::DateTime starterpackDiscountStartedDate;
     engine::DateTime starterpackDiscountEndedDate;
 
+    // The prestige window's buttons: the skill-tree, achievements and power-map labels, the new-badge
+    // label, and the padlocks shown while a button is locked; the skill-tree window and its reset label.
+    engine::Text* SkillsTreeButton_Text = nullptr;
+    engine::Text* AchievementsButton_Text = nullptr;
+    engine::Image* NewBadgePadlock_Image = nullptr;
+    engine::Text* NewBadgeText_Text = nullptr;
+    engine::Image* SkillsTreePadlock_Image = nullptr;
+    engine::Text* PowerMap_Text = nullptr;
+    engine::Image* PowerMapPadlock_Image = nullptr;
+    Window* skillTree = nullptr;
+    engine::Text* ResetSkillTreeButton_Text = nullptr;
+
     // Mega cash ball: its panel (scene wiring shows it; a plain object) and its rewarded video, pending
     // from just before the ask until the rewarded event.
     engine::GameObject* megaCashBallPanel = nullptr;
@@ -335,6 +347,12 @@ public:
     // while ShowWarningDisableEffects is set, which clears once the hint has shown. Closing plays no sound.
     void WarningSkillsEffectsOpen();
     void WarningSkillsEffectsClose();
+    // The lock states of the prestige window's buttons: the new badge from the first prestige, the skill
+    // tree from the first prestige or the first skill, the power map once it has points or the Basic ball
+    // has a power level above 1.
+    void UpdatePrestigePanel();
+    // Opens the skill-tree window (no sound); nothing while the scene has none.
+    void OpenSkillsTreePopup();
 
     // Ball panels. Each open panel refreshes itself from a routine on game time (upgrade and detail panel
     // every 0.5 s, choose-ball panel every 1 s) that ends at the first refresh after its panel closed.

@@ -35,6 +35,7 @@
 #include "playfield/SelectBallsSkin.h"
 #include "playfield/Stages.h"
 #include "progression/Configs.h"
+#include "progression/Prestige.h"
 #include "progression/PurchasedSkills.h"
 #include "progression/SkillData.h"
 #include "services/SkillPointsStore.h"
@@ -293,6 +294,14 @@ TEST_P(SaveFieldRoundTripTest, EveryMappedFieldComesBackAfterASaveAndARestart) {
     manager.stages->stagesSkippedThisWorld = 0.0f;
     manager.stages->stagesSkippedTotal = 0.0f;
     manager.tournamentManager->leagueID = 1 + phase;
+    // An owned badge's level lies between 1 and its most, a badge not owned has none.
+    Prestige& prestige = *manager.prestige;
+    for (std::size_t badge = 0; badge < Prestige::kBadgeCount; ++badge) {
+        prestige.prestigeRewardLevel[badge] =
+            prestige.prestigeRewardUnlockedBool[badge]
+                ? 1 + static_cast<int>(badge + phase) % prestige.prestigeRewardMaxLevel[badge]
+                : 0;
+    }
     if (SelectBallsSkin* skins = main.selectBallsSkin) {
         for (int kind = 0; kind < static_cast<int>(SelectBallsSkin::kKinds); ++kind) {
             skins->GetBallSkinsUnlocked(kind)[0] = true;

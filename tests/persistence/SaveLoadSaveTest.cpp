@@ -213,6 +213,7 @@ TEST_F(SaveLoadSaveTest, WhatASaveWroteIsWhatTheNextStartHasBack) {
     main.cards->cardMasteryLevel[5] = 2;
     main.cards->slotsUnlocked = 4;
     main.prestige->prestigeCount = 3;
+    main.prestige->prestigeRewardUnlockedBool[2] = true;
     main.prestige->prestigeRewardLevel[2] = 4;
     main.stages->stageSelectInt = 7;
     main.stages->stagesSkippTotal = 9.0;

@@ -42,6 +42,18 @@ TEST_F(AnalyticsEventsTest, TournamentClockCheatIsSentWithoutParameters) {
     EXPECT_EQ(Stored(), (std::vector<std::pair<std::string, std::string>>{{"Tournament Clock Cheat", "{}"}}));
 }
 
+TEST_F(AnalyticsEventsTest, OnlyTheFirstFivePrestigesAreSent) {
+    for (int count = 0; count <= 6; ++count) {
+        events.PrestigeCount(count);
+    }
+    queue.DeliverDue(10, 0.0);
+    EXPECT_EQ(Stored(), (std::vector<std::pair<std::string, std::string>>{{"Prestige count 1", "{}"},
+                                                                          {"Prestige count 2", "{}"},
+                                                                          {"Prestige count 3", "{}"},
+                                                                          {"Prestige count 4", "{}"},
+                                                                          {"Prestige count 5", "{}"}}));
+}
+
 TEST_F(AnalyticsEventsTest, AFailedSendIsIgnored) {
     engine::LogCapture log;
     analytics.Control().Fail("analytics down");

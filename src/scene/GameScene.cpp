@@ -4,6 +4,7 @@
 #include "scene/BallPanels.h"
 #include "scene/PlayfieldObjects.h"
 #include "scene/SceneManagers.h"
+#include "scene/boostpanels.h"
 #include "scene/effects.h"
 #include "scene/helpobjects.h"
 #include "scene/hud.h"
@@ -23,6 +24,7 @@ void GameScene::Build(engine::Scene& scene, OutsideServices& services) {
     effects::BuildBallEffects(scene, managers);
     engine::GameObject& canvas = hud::BuildInterface(scene, managers);
     BallPanels::Build(scene, managers);
+    boost_panels::Build(scene, canvas, managers);
     hud::BuildBottomBar(scene, canvas, managers);
     help_objects::Build(scene, canvas, managers);
     hud::BuildTapCircle(scene, managers);

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "collection/Boosts.h"
 #include "core/BuyMultiplier.h"
 #include "core/CashCounter.h"
 #include "core/CashPopUp.h"
@@ -388,6 +389,8 @@ void BuildBottomBar(engine::Scene& scene, GameObject& canvas, const SceneManager
         uiManager.bottomButtonInnerImage[tab] = &inner;
         if (tab == 0) {
             control.AddListener([&uiManager] { uiManager.BallUpgradePanelOpen(); });
+        } else if (tab == 2) {
+            control.AddListener([&boosts = managers.boosts] { boosts.BoostPanelOpen(); });
         } else {
             button.SetActive(false);
         }

@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
 #include "engine/Random.h"
+#include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "playfield/BallData.h"
 #include "playfield/SelectBallsSkin.h"
@@ -137,18 +138,26 @@ void Tickets::TicketsPanelClose() {
 void Tickets::TicketsUpdate() {
     const engine::Localization& localization = GetEngine().GetLocalization();
     SetText(ticketsPanelTitleText, localization.Get(kTicketsTitleTerm));
-    bool anyShown = false;
+    int shownCount = 0;
+    const int columns = std::max(ticketButtonColumns, 1);
     for (std::size_t kind = 0; kind < kKinds; ++kind) {
         const bool shown = QuantityValue[kind] > 0;
-        anyShown = anyShown || shown;
         if (ticketButton[kind] != nullptr) {
-            ticketButton[kind]->GetGameObject().SetActive(shown);
+            engine::GameObject& button = ticketButton[kind]->GetGameObject();
+            button.SetActive(shown);
+            if (auto* rect = button.GetComponent<engine::RectTransform>(); rect != nullptr && shown) {
+                rect->anchoredPosition = {ticketButtonFirstPosition.x +
+                                              ticketButtonPitch.x * static_cast<float>(shownCount % columns),
+                                          ticketButtonFirstPosition.y -
+                                              ticketButtonPitch.y * static_cast<float>(shownCount / columns)};
+            }
         }
+        shownCount += shown ? 1 : 0;
         SetText(ticketNameText[kind], localization.Get(TitleTranslateID[kind]));
         SetText(ticketQuantityText[kind], std::to_string(QuantityValue[kind]));
     }
-    SetTextShown(emptyInventoryText, !anyShown);
-    if (!anyShown) {
+    SetTextShown(emptyInventoryText, shownCount == 0);
+    if (shownCount == 0) {
         SetText(emptyInventoryText, localization.Get(kEmptyInventoryTerm));
     }
 }

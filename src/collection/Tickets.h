@@ -16,6 +16,7 @@
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
+#include "engine/Vector2.h"
 
 namespace engine {
 class Button;
@@ -72,8 +73,8 @@ public:
     // The tickets window: click sound, open or close (opening refreshes it).
     void TicketsPanelOpen();
     void TicketsPanelClose();
-    // Title, one button per kind with tickets left (its name and count), the empty-inventory line when
-    // there is none.
+    // Title, one button per kind with tickets left (its name and count, the buttons side by side with no
+    // gaps), the empty-inventory line when there is none.
     void TicketsUpdate();
     // The nine kinds' buttons: each opens the confirmation panel for its kind.
     void ActiveTicket_0();
@@ -133,6 +134,11 @@ public:
     std::array<engine::Text*, kKinds> ticketRemainingTimeText{};
     std::array<engine::Image*, kKinds> ticketQuantityImage{};
     std::array<engine::Text*, kKinds> ticketQuantityText{};
+    // The shown buttons stand in kind order on a grid of `ticketButtonColumns` columns from
+    // `ticketButtonFirstPosition`, `ticketButtonPitch` apart (canvas units; rows go down).
+    engine::Vector2 ticketButtonFirstPosition;
+    engine::Vector2 ticketButtonPitch;
+    int ticketButtonColumns = 3;
     // The confirmation panel (scene): description, question, the yes and no labels, the yes button with
     // its picture, the requirement line, the offered-ball rows and the row of the perk choices.
     Window* confirmationPanel = nullptr;

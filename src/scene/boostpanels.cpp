@@ -98,6 +98,7 @@ constexpr Vector2 kAnswerButtonSize{340.0f, 130.0f};
 constexpr Vector2 kTopIconSize{130.0f, 110.0f};
 constexpr Vector2 kTopIconGlyphSize{56.0f, 56.0f};
 constexpr float kTopIconGap = 12.0f;
+constexpr float kTopIconFirstX = -285.0f;  // from the centre: clear of the starter-pack icon and the ad boost
 
 constexpr int kTitleFontSize = 56;
 constexpr int kNameFontSize = 46;
@@ -198,8 +199,7 @@ BoostRow MakeBoostRow(engine::Scene& scene, GameObject& panel, const char* name,
                               .position = {kBoostTextX, -20.0f - kBoostNameSize.y - 10.0f},
                               .fontSize = kSmallFontSize,
                               .color = kCaptionColor,
-                              .alignment = TextAnchor::UpperLeft,
-                              .bestFit = true});
+                              .alignment = TextAnchor::UpperLeft});
     row.button = &ButtonAt(scene, tile,
                            {.name = "Button",
                             .anchor = {1.0f, 0.5f},
@@ -346,17 +346,13 @@ void BuildTicketsPanel(engine::Scene& scene, Tickets& tickets) {
     for (std::size_t kind = 0; kind < Tickets::kKinds; ++kind) {
         const TicketLook& look = kTicketLooks[kind];
         tickets.TitleTranslateID[kind] = look.nameTerm;
-        const float column = static_cast<float>(kind % 3) - 1.0f;
-        const float row = static_cast<float>(kind / 3);
         const auto opener = openers[kind];
-        engine::Button& button =
-            ButtonAt(scene, frame,
-                     {.name = "Ticket " + std::to_string(kind),
-                      .anchor = {0.5f, 1.0f},
-                      .pivot = Vector2{0.5f, 1.0f},
-                      .size = kTicketButtonSize,
-                      .position = {column * kTicketColumnPitch, kTicketGridTop - row * kTicketRowPitch}},
-                     "ui/panel", kRowColor, [&tickets, opener] { (tickets.*opener)(); });
+        engine::Button& button = ButtonAt(scene, frame,
+                                          {.name = "Ticket " + std::to_string(kind),
+                                           .anchor = {0.5f, 1.0f},
+                                           .pivot = Vector2{0.5f, 1.0f},
+                                           .size = kTicketButtonSize},
+                                          "ui/panel", kRowColor, [&tickets, opener] { (tickets.*opener)(); });
         GameObject& face = button.GetGameObject();
         tickets.ticketButton[kind] = &button;
         tickets.ticketNameText[kind] = &Label(scene, face,
@@ -399,6 +395,9 @@ void BuildTicketsPanel(engine::Scene& scene, Tickets& tickets) {
                                                    .bestFit = true});
         face.SetActive(false);
     }
+    tickets.ticketButtonFirstPosition = {-kTicketColumnPitch, kTicketGridTop};
+    tickets.ticketButtonPitch = {kTicketColumnPitch, kTicketRowPitch};
+    tickets.ticketButtonColumns = 3;
     tickets.RequirementsTranslateID[3] = kNoShieldsRequirementTerm;
     tickets.RequirementsTranslateID[4] = kUnlockBallRequirementTerm;
     tickets.RequirementsTranslateID[6] = kChangeOptionsRequirementTerm;
@@ -483,8 +482,8 @@ void BuildConfirmationPanel(engine::Scene& scene, Tickets& tickets) {
                                                .size = {800.0f, 100.0f},
                                                .position = {0.0f, 210.0f},
                                                .fontSize = kNameFontSize});
-    const auto answer = [&](const char* name, float x, engine::Color color, std::function<void()> onClick,
-                            engine::Text*& label) -> engine::Button& {
+    const auto answer = [&](const char* name, float x, engine::Color color, engine::Color labelColor,
+                            std::function<void()> onClick, engine::Text*& label) -> engine::Button& {
         engine::Button& button = ButtonAt(scene, frame,
                                           {.name = name,
                                            .anchor = {0.5f, 0.0f},
@@ -492,17 +491,18 @@ void BuildConfirmationPanel(engine::Scene& scene, Tickets& tickets) {
                                            .size = kAnswerButtonSize,
                                            .position = {x, 50.0f}},
                                           "ui/button", color, std::move(onClick));
-        label = &Label(scene, button.GetGameObject(),
-                       {.name = "Label", .size = kAnswerButtonSize, .fontSize = kTitleFontSize});
+        label = &Label(
+            scene, button.GetGameObject(),
+            {.name = "Label", .size = kAnswerButtonSize, .fontSize = kTitleFontSize, .color = labelColor});
         return button;
     };
     engine::Button& yes = answer(
-        "YesButton", 200.0f, engine::Color::White(), [&tickets] { tickets.ActiveTicket(); },
+        "YesButton", 200.0f, engine::Color::White(), kPanelColor, [&tickets] { tickets.ActiveTicket(); },
         tickets.confirmationYesText);
     tickets.confirmationYesButton = &yes;
     tickets.confirmationYesImage = yes.GetGameObject().GetComponent<engine::Image>();
     answer(
-        "NoButton", -200.0f, kInactiveButtonColor,
+        "NoButton", -200.0f, kInactiveButtonColor, engine::Color::White(),
         [&tickets] { tickets.ActiveTicketConfirmationPanel_Close(); }, tickets.confirmationNoText);
 }
 
@@ -522,7 +522,7 @@ void BuildTopIcons(engine::Scene& scene, GameObject& canvas, Tickets& tickets) {
         {"NoShieldsIcon", "brick/shield", tickets.noShieldsIconObject, tickets.noShieldsIconText},
     }};
     const float top = -scene_values::kTopBarHeight - scene_values::kHudButtonGap;
-    const float left = -1.5f * (kTopIconSize.x + kTopIconGap);
+    const float left = kTopIconFirstX;
     for (std::size_t index = 0; index < icons.size(); ++index) {
         GameObject& icon =
             Rectangle(scene, canvas,

@@ -332,5 +332,13 @@ TEST_F(BoostsTest, ALoadedPowerHungryWithOneMinuteLeftEndsAtOnce) {
     EXPECT_EQ(GetBoosts().PowerHungryCooldown, 0);
 }
 
+TEST_F(BoostsTest, WithAdRemovalTheAdCashBoostRunsForGoodAfterALoad) {
+    GetMain().disableAdsUnlockedBool = true;
+    SaveAndRestart();
+    EXPECT_FLOAT_EQ(GetBoosts().adBoostBonus, 1.5f);
+    EXPECT_TRUE(GetBoosts().boostActive[Boosts::kAdCashBoost]);
+    EXPECT_EQ(GetBoosts().adBoostMainBottomText->text, "Active");
+}
+
 }  // namespace
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "scene/PlayfieldObjects.h"
 #include "scene/SceneManagers.h"
 #include "scene/cardpanels.h"
+#include "scene/boostpanels.h"
 #include "scene/effects.h"
 #include "scene/helpobjects.h"
 #include "scene/hud.h"
@@ -27,6 +28,7 @@ void GameScene::Build(engine::Scene& scene, OutsideServices& services) {
     engine::GameObject& canvas = hud::BuildInterface(scene, managers);
     BallPanels::Build(scene, managers);
     card_panels::Build(scene, managers);
+    boost_panels::Build(scene, canvas, managers);
     hud::BuildBottomBar(scene, canvas, managers);
     perk_panels::Build(scene, canvas, managers);
     help_objects::Build(scene, canvas, managers);

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "collection/Boosts.h"
 #include "collection/Cards.h"
 #include "core/BuyMultiplier.h"
 #include "core/CashCounter.h"
@@ -336,8 +337,7 @@ GameObject& BuildInterface(engine::Scene& scene, const SceneManagers& managers) 
 
 // The bottom tab bar of the heads-up display: one tab per main panel (balls, cards, boosts, prestige,
 // store), each a button with its icon (the inner image that the interface manager tints for the open tab)
-// and caption. The ball and prestige tabs have their panels in the scene; the others stay switched off
-// until theirs are wired.
+// and caption. The store tab stays switched off until the store is in the scene.
 void BuildBottomBar(engine::Scene& scene, GameObject& canvas, const SceneManagers& managers) {
     UIManager& uiManager = managers.uiManager;
     GameObject& bar = Rectangle(scene, canvas,
@@ -388,14 +388,23 @@ void BuildBottomBar(engine::Scene& scene, GameObject& canvas, const SceneManager
 
         uiManager.bottomButtonImage[tab] = &image;
         uiManager.bottomButtonInnerImage[tab] = &inner;
-        if (tab == 0) {
-            control.AddListener([&uiManager] { uiManager.BallUpgradePanelOpen(); });
-        } else if (tab == 1) {
-            control.AddListener([&cards = managers.cards] { cards.CardPanelOpen(); });
-        } else if (constexpr std::size_t kPrestigeTab = 3; tab == kPrestigeTab) {
-            control.AddListener([&prestige = managers.prestige] { prestige.PrestigePanelOpen(); });
-        } else {
-            button.SetActive(false);
+        switch (tab) {
+            case 0:
+                control.AddListener([&uiManager] { uiManager.BallUpgradePanelOpen(); });
+                break;
+            case 1:
+                control.AddListener([&cards = managers.cards] { cards.CardPanelOpen(); });
+                break;
+            case 2:
+                control.AddListener([&boosts = managers.boosts] { boosts.BoostPanelOpen(); });
+                break;
+            case 3:
+                control.AddListener([&prestige = managers.prestige] { prestige.PrestigePanelOpen(); });
+                break;
+            default:
+                // The store tab waits for the store.
+                button.SetActive(false);
+                break;
         }
     }
 }

@@ -1010,15 +1010,24 @@ void UIManager::ChooseBallPanelUpdate() {
 
 void UIManager::ShowLeadershipBestSpeedMark() {
     assert(main != nullptr && ballData != nullptr);
-    std::size_t best = kKinds;
-    for (std::size_t kind = 0; kind < kKinds; ++kind) {
-        if (ballData->ballUnlocked[kind] &&
-            (best == kKinds || main->ballSpeed[kind] > main->ballSpeed[best])) {
+    // Kind 0 unless an unlocked kind is faster than 0; on a tie the lower kind keeps the mark.
+    std::size_t best = 0;
+    float bestSpeed = 0.0f;
+    const auto coded = std::min(static_cast<std::size_t>(std::max(ballData->ballsCoded, 0)), kKinds);
+    for (std::size_t kind = 0; kind < coded; ++kind) {
+        if (ballData->ballUnlocked[kind] && main->ballSpeed[kind] > bestSpeed) {
             best = kind;
+            bestSpeed = main->ballSpeed[kind];
         }
     }
     for (std::size_t kind = 0; kind < kKinds; ++kind) {
         SetActive(LeadershipBestSpeedMark_Image[kind], kind == best);
+    }
+}
+
+void UIManager::HideAllLeadershipMarks() {
+    for (engine::GameObject* mark : LeadershipBestSpeedMark_Image) {
+        SetActive(mark, false);
     }
 }
 

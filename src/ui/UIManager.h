@@ -375,7 +375,10 @@ public:
     void ChooseBallPanelClose();
     // Fills both offers; with no kind left to unlock there is no offer to fill and nothing changes.
     void ChooseBallPanelUpdate();
+    // The Leadership boost's best-speed marks: Show marks only the fastest unlocked kind of the coded ones
+    // (the lower kind on ties, kind 0 when none is faster than 0); Hide takes every mark away.
     void ShowLeadershipBestSpeedMark();
+    void HideAllLeadershipMarks();
     // Restarts the ball-prestige pop-up: it shows the result of the prestige just bought and closes itself
     // after 8 s of game time. Close: closes it and ends its routine (no sound).
     void BallPrestigePopUpStart();

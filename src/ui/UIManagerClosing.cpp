@@ -9,6 +9,7 @@
 #include "collection/Perks.h"
 #include "core/Main.h"
 #include "engine/GameObject.h"
+#include "progression/Prestige.h"
 #include "ui/Sounds.h"
 #include "ui/UIManager.h"
 #include "ui/Window.h"
@@ -67,8 +68,7 @@ bool AdBoostPanelOpen(const UIManager& ui) {
 }
 
 void AdBoostPanelClose(UIManager& ui) {
-    Click(ui);
-    BoostsOf(ui)->adBoostPanel->Close();
+    BoostsOf(ui)->AdBoostPanelClose();
 }
 
 // A reward that waits to be claimed (its claim object shows) keeps its window: closing it would throw the
@@ -82,8 +82,42 @@ bool AdRewardPanelOpenWithoutClaim(const UIManager& ui) {
 }
 
 void AdRewardPanelClose(UIManager& ui) {
-    Click(ui);
-    BoostsOf(ui)->adRewardPanel->Close();
+    BoostsOf(ui)->AdRewardPanelClose();
+}
+
+bool BoostPanelOpen(const UIManager& ui) {
+    const Boosts* boosts = BoostsOf(ui);
+    return boosts != nullptr && IsOpen(boosts->boostPanel);
+}
+
+void BoostPanelClose(UIManager& ui) {
+    BoostsOf(ui)->BoostPanelClose();
+}
+
+// The prestige window's rows: the window and each of its sub-panels, with the owner's close operation.
+template <Window* Prestige::*window>
+bool PrestigeWindowOpen(const UIManager& ui) {
+    return ui.prestige != nullptr && IsOpen(ui.prestige->*window);
+}
+
+template <void (Prestige::*close)()>
+void PrestigeCall(UIManager& ui) {
+    (ui.prestige->*close)();
+}
+
+// The detail window goes with its two dialogs in one call: the are-you-sure dialog, the double-prestige
+// dialog, then the window itself if it is still open.
+void PrestigeDetailClose(UIManager& ui) {
+    Prestige& prestige = *ui.prestige;
+    if (IsOpen(prestige.prestigeAreYouSurePanel)) {
+        prestige.PrestigeAreYouSurePanelClose();
+    }
+    if (IsOpen(prestige.doublePrestigePanel)) {
+        prestige.DoublePrestigePanelClose();
+    }
+    if (IsOpen(prestige.prestigeDetailPanel)) {
+        prestige.PrestigeDetailPanelClose();
+    }
 }
 
 Cards* CardsOf(const UIManager& ui) {
@@ -128,6 +162,13 @@ constexpr ClosingEntry kCardSubPanels[] = {
     {WindowOpen<&UIManager::notEnoughGemsPanel>, Call<&UIManager::NotEnoughGemsPanelClose>},
 };
 
+constexpr ClosingEntry kPrestigeSubPanels[] = {
+    {PrestigeWindowOpen<&Prestige::prestigeRewardPanel>, PrestigeCall<&Prestige::PrestigeRewardPanelClose>},
+    {PrestigeWindowOpen<&Prestige::prestigeDetailPanel>, PrestigeDetailClose},
+    {PrestigeWindowOpen<&Prestige::prestigeBadgeInfoPanel>,
+     PrestigeCall<&Prestige::PrestigeBadgeInfoPanelClose>},
+};
+
 constexpr ClosingEntry kGroup1[] = {
     {WindowOpen<&UIManager::ballUpgradePanel>, Call<&UIManager::BallUpgradePanelClose>,
      kBallUpgradeSubPanels},
@@ -138,6 +179,10 @@ constexpr ClosingEntry kGroup1[] = {
 };
 
 constexpr ClosingEntry kGroup2[] = {
+    {BoostPanelOpen, BoostPanelClose},
+    {WindowOpen<&UIManager::skillTree>, CloseDirectly<&UIManager::skillTree>},
+    {PrestigeWindowOpen<&Prestige::prestigePanel>, PrestigeCall<&Prestige::PrestigePanelClose>,
+     kPrestigeSubPanels},
     {PerkPanelOpen, PerkPanelClose},
     {WindowOpen<&UIManager::storePanel>, ClickAndClose<&UIManager::storePanel>},
     {WindowOpen<&UIManager::starterPackAdPanel>, Call<&UIManager::StarterPackAdPanelClose>},

@@ -314,6 +314,9 @@ TEST_P(SaveFieldRoundTripTest, EveryMappedFieldComesBackAfterASaveAndARestart) {
         }
     }
     manager.tickets->ActiveDuration[3] = 20.5f + static_cast<float>(phase);
+    // Power Hungry runs while it has minutes left; with ad removal the ad cash boost runs for good.
+    manager.boosts->boostActive[1] = manager.boosts->PowerHungryCooldown > 1;
+    manager.boosts->boostActive[0] = manager.boosts->boostActive[0] || main.disableAdsUnlockedBool;
     // The start-up puts the release news first unless it is there already, which clears the viewed flags.
     main.email->AddEmailsList();
     main.email->SettingsViewed = phase == 0;

@@ -276,9 +276,14 @@ void Tickets::ActiveTicketConfirmationPanel_Open(int kind) {
     if (kind == static_cast<int>(Kind::ChangePerks) && met && perks != nullptr) {
         SetActive(perkChoicesObject, true);
         for (std::size_t slot = 0; slot < kPerkIcons; ++slot) {
-            if (perkChoiceImage[slot] != nullptr) {
-                perkChoiceImage[slot]->GetGameObject().SetActive(perks->perksAvailableInt[slot] !=
-                                                                 Perks::kNoPerk);
+            if (perkChoiceImage[slot] == nullptr) {
+                continue;
+            }
+            const int perk = perks->perksAvailableInt[slot];
+            const bool offered = perk >= 0 && static_cast<std::size_t>(perk) < Perks::kPerkCount;
+            perkChoiceImage[slot]->GetGameObject().SetActive(offered);
+            if (offered) {
+                perkChoiceImage[slot]->sprite = perks->perkSprite[static_cast<std::size_t>(perk)];
             }
         }
     }

@@ -12,6 +12,8 @@
 #include "engine/Text.h"
 #include "progression/BadgeNumbers.h"
 #include "progression/Prestige.h"
+
+#include "collection/Perks.h"
 #include "ui/IntSelect.h"
 #include "ui/Window.h"
 
@@ -121,6 +123,10 @@ void Prestige::CalculateRewardBenefits() {
         if (prestigeRewardUnlockedBool[kBadgeOfflineTime]) {
             main->CalculateMaxIdleTime();
         }
+    }
+    // The perk milestones move with the milestone badge.
+    if (perks != nullptr) {
+        perks->PerkRequirements();
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "collection/Perks.h"
 #include "core/Main.h"
 #include "core/Utilities.h"
 #include "engine/Engine.h"
@@ -161,6 +162,16 @@ TEST_F(PrestigeBadgesTest, BuyingAndRaisingABadge) {
     EXPECT_FLOAT_EQ(prestige.prestigeRewardBenefit[kBadgeBallPower], 1.7f);
     EXPECT_EQ(prestige.prestigeRewardUpgradesPurchased, 1);
     EXPECT_EQ(prestige.prestigeRewardUpgradeCost[kBadgeBallPower], Prestige::UpgradeCost(kBadgeBallPower, 2));
+}
+
+// The milestone badge brings the perk milestones closer as soon as its benefit changes, not at the next pick.
+TEST_F(PrestigeBadgesTest, TheMilestoneBadgeMovesThePerkMilestonesAtOnce) {
+    Perks& perks = *GetMain().perks;
+    EXPECT_DOUBLE_EQ(perks.currentPerkRequirement[0], 20.0);
+    GetPrestige().prestigeRewardUnlockedBool[kBadgePerkMilestones] = true;
+    GetPrestige().prestigeRewardLevel[kBadgePerkMilestones] = 1;
+    GetPrestige().CalculateRewardBenefits();
+    EXPECT_NEAR(perks.currentPerkRequirement[0], 20.0 * 0.85, 1e-4);
 }
 
 TEST_F(PrestigeBadgesTest, SavedLevelsOutsideTheirRangeAreTakenIntoItWithAWarning) {

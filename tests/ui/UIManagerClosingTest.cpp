@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "collection/Boosts.h"
+#include "collection/Cards.h"
+#include "collection/Perks.h"
 #include "core/Main.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "progression/Prestige.h"
 #include "support/GameSceneFixture.h"
 #include "ui/UIManager.h"
 #include "ui/Window.h"
@@ -36,15 +39,46 @@ enum class Panel {
     Idle,
     ShieldBrick,
     Tip,
+    Card,
+    CardDetail,
+    MasteryInfo,
+    NotEnoughGems,
+    Boost,
+    Prestige,
+    PrestigeReward,
+    PrestigeDetail,
+    PrestigeAreYouSure,
+    DoublePrestige,
+    PrestigeBadgeInfo,
+    Perk,
 };
 
-constexpr Panel kAllPanels[] = {Panel::BallUpgrade,    Panel::BallDetail,
-                                Panel::ChooseBall,     Panel::AdBoost,
-                                Panel::AdReward,       Panel::AdRewardClaim,
-                                Panel::MegaCashBall,   Panel::Store,
-                                Panel::StarterPackAd,  Panel::EpicPackAd,
-                                Panel::PrestigePackAd, Panel::Idle,
-                                Panel::ShieldBrick,    Panel::Tip};
+constexpr Panel kAllPanels[] = {Panel::BallUpgrade,
+                                Panel::BallDetail,
+                                Panel::ChooseBall,
+                                Panel::AdBoost,
+                                Panel::AdReward,
+                                Panel::AdRewardClaim,
+                                Panel::MegaCashBall,
+                                Panel::Store,
+                                Panel::StarterPackAd,
+                                Panel::EpicPackAd,
+                                Panel::PrestigePackAd,
+                                Panel::Idle,
+                                Panel::ShieldBrick,
+                                Panel::Tip,
+                                Panel::Card,
+                                Panel::CardDetail,
+                                Panel::MasteryInfo,
+                                Panel::NotEnoughGems,
+                                Panel::Boost,
+                                Panel::Prestige,
+                                Panel::PrestigeReward,
+                                Panel::PrestigeDetail,
+                                Panel::PrestigeAreYouSure,
+                                Panel::DoublePrestige,
+                                Panel::PrestigeBadgeInfo,
+                                Panel::Perk};
 
 const char* Name(Panel panel) {
     switch (panel) {
@@ -76,6 +110,30 @@ const char* Name(Panel panel) {
             return "shield brick";
         case Panel::Tip:
             return "tip";
+        case Panel::Card:
+            return "card window";
+        case Panel::CardDetail:
+            return "card detail";
+        case Panel::MasteryInfo:
+            return "mastery information";
+        case Panel::NotEnoughGems:
+            return "not enough gems";
+        case Panel::Boost:
+            return "boost window";
+        case Panel::Prestige:
+            return "prestige window";
+        case Panel::PrestigeReward:
+            return "badge choice";
+        case Panel::PrestigeDetail:
+            return "prestige detail";
+        case Panel::PrestigeAreYouSure:
+            return "prestige are-you-sure";
+        case Panel::DoublePrestige:
+            return "double prestige";
+        case Panel::PrestigeBadgeInfo:
+            return "badge information";
+        case Panel::Perk:
+            return "perk window";
     }
     return "?";
 }
@@ -146,6 +204,30 @@ protected:
                 return ui.shieldBrickPanel;
             case Panel::Tip:
                 return ui.tipPanel;
+            case Panel::Card:
+                return ui.cardPanel;
+            case Panel::CardDetail:
+                return GetMain().cards->cardDetailPanel;
+            case Panel::MasteryInfo:
+                return ui.MasteryMoreInfo;
+            case Panel::NotEnoughGems:
+                return ui.notEnoughGemsPanel;
+            case Panel::Boost:
+                return boosts.boostPanel;
+            case Panel::Prestige:
+                return ui.prestige->prestigePanel;
+            case Panel::PrestigeReward:
+                return ui.prestige->prestigeRewardPanel;
+            case Panel::PrestigeDetail:
+                return ui.prestige->prestigeDetailPanel;
+            case Panel::PrestigeAreYouSure:
+                return ui.prestige->prestigeAreYouSurePanel;
+            case Panel::DoublePrestige:
+                return ui.prestige->doublePrestigePanel;
+            case Panel::PrestigeBadgeInfo:
+                return ui.prestige->prestigeBadgeInfoPanel;
+            case Panel::Perk:
+                return GetMain().perks->perkPanel;
             case Panel::AdRewardClaim:
             case Panel::MegaCashBall:
                 return nullptr;
@@ -242,6 +324,33 @@ TEST_F(UIManagerClosingTest, OneCallClosesTheTopLayerOfEachGroup) {
         {"a waiting reward blocks nothing of the other group",
          {P::AdReward, P::AdRewardClaim, P::EpicPackAd},
          {P::AdReward, P::AdRewardClaim}},
+        {"the card detail closes over the card window", {P::Card, P::CardDetail}, {P::Card}},
+        {"the mastery information goes before the card detail",
+         {P::Card, P::CardDetail, P::MasteryInfo},
+         {P::Card, P::CardDetail}},
+        {"the not-enough-gems panel closes over the card window", {P::Card, P::NotEnoughGems}, {P::Card}},
+        {"the card window alone closes", {P::Card}, {}},
+        {"the upgrade panel's detail goes before the card window; the card window stays",
+         {P::BallUpgrade, P::BallDetail, P::Card},
+         {P::BallUpgrade, P::Card}},
+        {"the not-enough-gems panel closes in the second group without the card window",
+         {P::NotEnoughGems, P::PrestigePackAd},
+         {P::PrestigePackAd}},
+        {"the boost window goes before the store", {P::Boost, P::Store}, {P::Store}},
+        {"the boost window goes before the prestige window", {P::Boost, P::Prestige}, {P::Prestige}},
+        {"the badge choice closes over the prestige window",
+         {P::Prestige, P::PrestigeReward, P::PrestigeDetail},
+         {P::Prestige, P::PrestigeDetail}},
+        {"the prestige detail goes with both its dialogs in one call",
+         {P::Prestige, P::PrestigeDetail, P::PrestigeAreYouSure, P::DoublePrestige, P::PrestigeBadgeInfo},
+         {P::Prestige, P::PrestigeBadgeInfo}},
+        {"the badge information closes over the prestige window",
+         {P::Prestige, P::PrestigeBadgeInfo},
+         {P::Prestige}},
+        {"the prestige window alone closes", {P::Prestige}, {}},
+        {"the prestige window goes before the perk window", {P::Prestige, P::Perk}, {P::Perk}},
+        {"the perk window goes before the store", {P::Perk, P::Store}, {P::Store}},
+        {"a card window and a perk window close in one call, one per group", {P::Card, P::Perk}, {}},
         {"the offline-earnings, shield-brick and tip windows are no group's",
          {P::Idle, P::ShieldBrick, P::Tip},
          {P::Idle, P::ShieldBrick, P::Tip}},

@@ -20,10 +20,16 @@
 #include "ui/Sounds.h"
 #include "ui/UIManager.h"
 #include "ui/Window.h"
+#include "ui/widgetstate.h"
 
 namespace game {
 
 namespace {
+
+using widget_state::CloseIfOpen;
+using widget_state::IsOpen;
+using widget_state::SetActive;
+using widget_state::SetText;
 
 constexpr double kLastAdDateSlackMinutes = 5.0;
 constexpr float kAdBoostFactor = 1.5f;
@@ -34,28 +40,6 @@ constexpr int kCashWindfallTicket = static_cast<int>(TicketsType_Enum::CashWindf
 // The minutes of a running boost as its labels show them.
 std::string MinutesText(int minutes) {
     return std::to_string(minutes) + "m ";
-}
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
-
-void SetText(engine::Text* text, const std::string& value) {
-    if (text != nullptr) {
-        text->text = value;
-    }
-}
-
-bool IsOpen(const Window* window) {
-    return window != nullptr && window->IsOpen();
-}
-
-void CloseIfOpen(Window* window) {
-    if (IsOpen(window)) {
-        window->Close();
-    }
 }
 
 }  // namespace

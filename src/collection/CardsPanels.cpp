@@ -17,10 +17,16 @@
 #include "ui/IntSelect.h"
 #include "ui/UIManager.h"
 #include "ui/Window.h"
+#include "ui/widgetstate.h"
 
 namespace game {
 
 namespace {
+
+using widget_state::IsOpen;
+using widget_state::SetActive;
+using widget_state::SetColor;
+using widget_state::SetText;
 
 // Localization terms.
 constexpr int kNewCardTerm = 110;
@@ -42,28 +48,6 @@ constexpr std::size_t kEpicGateSubPanel = 2;
 constexpr std::size_t kShortLayout = 0;
 constexpr std::size_t kWideTallLayout = 1;
 constexpr std::size_t kTallLayout = 2;
-
-bool IsOpen(const Window* window) {
-    return window != nullptr && window->IsOpen();
-}
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
-
-void SetText(engine::Text* text, const std::string& value) {
-    if (text != nullptr) {
-        text->text = value;
-    }
-}
-
-void SetColor(engine::Text* text, engine::Color color) {
-    if (text != nullptr) {
-        text->color = color;
-    }
-}
 
 bool HasSecondTier(std::size_t card) {
     return card == kCardBallSpeed || card == kCardSplashSize || card == kCardInterest || card == kCardLaser;

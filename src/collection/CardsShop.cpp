@@ -18,17 +18,16 @@
 #include "ui/IntSelect.h"
 #include "ui/UIManager.h"
 #include "ui/Window.h"
+#include "ui/widgetstate.h"
 
 namespace game {
 
 namespace {
 
+using widget_state::IsOpen;
+
 // The first purchase of a game is card 0 or card 1.
 constexpr int kFirstPurchaseCards = 2;
-
-bool IsOpen(const Window* window) {
-    return window != nullptr && window->IsOpen();
-}
 
 }  // namespace
 

@@ -18,10 +18,15 @@
 #include "ui/Sounds.h"
 #include "ui/UIManager.h"
 #include "ui/Window.h"
+#include "ui/widgetstate.h"
 
 namespace game {
 
 namespace {
+
+using widget_state::SetActive;
+using widget_state::SetColor;
+using widget_state::SetText;
 
 // How a perk's benefit follows its pick count c: a factor 1 + step c, a price or milestone factor that
 // goes down in fixed steps, or an addition step c.
@@ -69,24 +74,6 @@ constexpr std::array<double, Perks::kMilestoneCount> kPerkMilestones{
 constexpr double kMilestoneSlack = 0.49;
 
 constexpr std::size_t kPerkTipArrow = 2;
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
-
-void SetText(engine::Text* label, const std::string& text) {
-    if (label != nullptr) {
-        label->text = text;
-    }
-}
-
-void SetColor(engine::Image* image, engine::Color color) {
-    if (image != nullptr) {
-        image->color = color;
-    }
-}
 
 }  // namespace
 

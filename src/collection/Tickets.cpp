@@ -24,10 +24,15 @@
 #include "ui/IntSelect.h"
 #include "ui/Sounds.h"
 #include "ui/Window.h"
+#include "ui/widgetstate.h"
 
 namespace game {
 
 namespace {
+
+using widget_state::SetActive;
+using widget_state::SetColor;
+using widget_state::SetText;
 
 using Kind = TicketsType_Enum;
 
@@ -41,33 +46,9 @@ bool HasTimeText(int kind) {
            kind == static_cast<int>(Kind::NoShields) || kind == static_cast<int>(Kind::AdsX2);
 }
 
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
-
-void SetText(engine::Text* text, const std::string& value) {
-    if (text != nullptr) {
-        text->text = value;
-    }
-}
-
 void SetTextShown(engine::Text* text, bool shown) {
     if (text != nullptr) {
         text->GetGameObject().SetActive(shown);
-    }
-}
-
-void SetColor(engine::Image* image, engine::Color color) {
-    if (image != nullptr) {
-        image->color = color;
-    }
-}
-
-void SetColor(engine::Text* text, engine::Color color) {
-    if (text != nullptr) {
-        text->color = color;
     }
 }
 

@@ -89,16 +89,6 @@ void Prestige::AddPointsEarned(double points) {
         engine::Rounding::TruncateToInt(static_cast<double>(prestigePointsEarned) + points);
 }
 
-void Prestige::CloseIfOpen(Window* window) {
-    if (IsOpen(window)) {
-        window->Close();
-    }
-}
-
-bool Prestige::IsOpen(const Window* window) {
-    return window != nullptr && window->IsOpen();
-}
-
 void Prestige::PlayClick() {
     if (sounds != nullptr) {
         sounds->Sound0();

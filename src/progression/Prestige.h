@@ -294,9 +294,6 @@ private:
     void ClampSavedLevels();
     // The one path that adds to prestigePointsEarned.
     void AddPointsEarned(double points);
-    // Closes a window of the scene that is open (none: nothing).
-    static void CloseIfOpen(Window* window);
-    static bool IsOpen(const Window* window);
     void PlayClick();
     // Whether a running challenge or a tournament being played holds the prestige back.
     bool PrestigeBlocked() const;

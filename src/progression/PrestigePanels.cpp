@@ -18,39 +18,21 @@
 #include "ui/IntSelect.h"
 #include "ui/UIManager.h"
 #include "ui/Window.h"
+#include "ui/widgetstate.h"
 
 namespace game {
 
 namespace {
 
+using widget_state::CloseIfOpen;
+using widget_state::IsOpen;
+using widget_state::SetActive;
+using widget_state::SetInteractable;
+using widget_state::SetText;
+
 constexpr const char* kWholeNumber = "f0";
 constexpr const char* kLevelPrefix = "Lv. ";
 constexpr const char* kMaxLevelText = "Max";
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
-
-void SetText(engine::Text* label, std::string text) {
-    if (label != nullptr) {
-        label->text = std::move(text);
-    }
-}
-
-// A control that cannot be used is drawn faded.
-constexpr float kDisabledButtonAlpha = 0.45f;
-
-void SetInteractable(engine::Button* button, bool interactable) {
-    if (button == nullptr) {
-        return;
-    }
-    button->interactable = interactable;
-    if (auto* image = button->GetGameObject().GetComponent<engine::Image>()) {
-        image->SetAlpha(interactable ? 1.0f : kDisabledButtonAlpha);
-    }
-}
 
 std::string Whole(double value) {
     return engine::NumberFormat::Format(value, kWholeNumber);

@@ -23,19 +23,17 @@
 #include "ui/IntSelect.h"
 #include "ui/UIManager.h"
 #include "ui/Window.h"
+#include "ui/widgetstate.h"
 
 namespace game {
 
 namespace {
 
+using widget_state::CloseIfOpen;
+using widget_state::SetActive;
+
 constexpr std::string_view kBallTag = "ball";
 constexpr int kBasicBall = static_cast<int>(BallTypes::Basic);
-
-void Show(engine::GameObject* object) {
-    if (object != nullptr) {
-        object->SetActive(true);
-    }
-}
 
 }  // namespace
 
@@ -50,12 +48,12 @@ void Prestige::PrestigeStart() {
         achievements->UpdateAchievement(1.0, kAchievementPrestiges);
     }
     if (prestigeCount <= 1 && skillsManager->PurchasedSkills->List.empty()) {
-        Show(main->prestigeArrow);
+        SetActive(main->prestigeArrow, true);
     }
     missions->AddMissionProgress(kMissionPrestige, 1.0);
     pass->AddPassMissionProgress(kPassPrestige, 1.0);
     if (prestigeCount == 1) {
-        Show(missions->MissionsButtonNotification);
+        SetActive(missions->MissionsButtonNotification, true);
     }
 
     main->CalculateWorldValue();
@@ -103,7 +101,7 @@ engine::Routine Prestige::PrestigeFunction() {
     CloseIfOpen(prestigeDetailPanel);
     PrestigePanelUpdate();
     saveLoad->ResetCommon();
-    Show(uIManager->CashWindfall);
+    SetActive(uIManager->CashWindfall, true);
 
     IntSelect::ballUpgradeSelect = kBasicBall;
     main->ballSpawnFromGameStart = true;

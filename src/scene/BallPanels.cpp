@@ -30,15 +30,22 @@ namespace {
 using engine::GameObject;
 using engine::TextAnchor;
 using engine::Vector2;
-using interface_parts::CanvasRoot;
-using interface_parts::Child;
+using interface_parts::ButtonAt;
+using interface_parts::DialogCloseButton;
+using interface_parts::DialogFrame;
 using interface_parts::Fill;
 using interface_parts::Label;
+using interface_parts::MainPanelBackground;
+using interface_parts::MainPanelHeader;
 using interface_parts::Rectangle;
+using interface_parts::WindowRoot;
 using scene_values::kButtonColor;
+using scene_values::kCancelButtonColor;
 using scene_values::kCaptionColor;
-using scene_values::kDimColor;
+using scene_values::kLockedColor;
+using scene_values::kPrestigeButtonColor;
 using scene_values::kRowColor;
+using scene_values::kSecondaryButtonColor;
 using scene_values::kWarningColor;
 
 // Layout, in canvas units. The upgrade panel fills the screen between the top bar and the bottom tab bar;
@@ -60,7 +67,6 @@ constexpr float kPowerWidth = 235.0f;
 constexpr float kButtonPadding = 12.0f;
 constexpr float kValueShare = 0.5f;  // of a row button's top line; the level has the rest
 constexpr float kCostShare = 0.68f;  // of a row button's bottom line; the quantity has the rest
-constexpr float kCloseSize = 80.0f;
 
 constexpr Vector2 kDetailPanelSize{960.0f, 1560.0f};
 constexpr Vector2 kChooseBallPanelSize{1020.0f, 1400.0f};
@@ -78,23 +84,10 @@ constexpr int kNameFontSize = 40;
 constexpr int kFontSize = 36;
 constexpr int kQuantityFontSize = 32;
 
-constexpr engine::Color kLockRowColor = engine::Color::FromBytes(30, 32, 52);
-constexpr engine::Color kPrestigeButtonColor = engine::Color::FromBytes(200, 150, 40);
-constexpr engine::Color kDestroyButtonColor = engine::Color::FromBytes(170, 60, 60);
-constexpr engine::Color kArrowButtonColor = engine::Color::FromBytes(90, 100, 150);
 constexpr engine::Color kCostColor = engine::Color::FromBytes(255, 236, 140);
 
 // Builders of the small pieces.
 // -------------------------------------------------------------------------------------------------------
-
-engine::Button& ButtonAt(engine::Scene& scene, GameObject& parent, const RectDef& rect, const char* sprite,
-                         engine::Color color, std::function<void()> onClick) {
-    GameObject& object = Rectangle(scene, parent, rect);
-    Fill(object, sprite, color);
-    auto& button = object.AddComponent<engine::Button>();
-    button.AddListener(std::move(onClick));
-    return button;
-}
 
 // A button with one centred caption.
 engine::Button& TextButton(engine::Scene& scene, GameObject& parent, const RectDef& rect, engine::Color color,
@@ -103,33 +96,6 @@ engine::Button& TextButton(engine::Scene& scene, GameObject& parent, const RectD
     Label(scene, button.GetGameObject(),
           {.name = "Label", .size = rect.size, .fontSize = kFontSize, .text = text});
     return button;
-}
-
-engine::Button& CloseButton(engine::Scene& scene, GameObject& panel, std::function<void()> onClose) {
-    return ButtonAt(scene, panel,
-                    {.name = "CloseButton",
-                     .anchor = {1.0f, 1.0f},
-                     .size = {kCloseSize, kCloseSize},
-                     .position = {-15.0f, -15.0f}},
-                    "icon/close", engine::Color::White(), std::move(onClose));
-}
-
-// A root object with a canvas of its own and a Window on it, stretched over the screen, closed.
-GameObject& WindowRoot(engine::Scene& scene, std::string name, int sortingOrder, Window*& field) {
-    GameObject& root = CanvasRoot(scene, std::move(name), sortingOrder);
-    field = &root.AddComponent<Window>();
-    root.SetActive(false);
-    return root;
-}
-
-// A dimmed full-screen backdrop (it takes the clicks meant for what lies behind) and a centred frame.
-GameObject& Dialog(engine::Scene& scene, GameObject& root, Vector2 size) {
-    GameObject& dim = Child(scene, root, "Dim");
-    dim.AddComponent<engine::RectTransform>().Stretch();
-    Fill(dim, "white", kDimColor);
-    GameObject& frame = Rectangle(scene, root, {.name = "Panel", .size = size});
-    Fill(frame, "white", BallPanels::kPanelColor);
-    return frame;
 }
 
 // A row button with two lines: a value on the left and a level on the right above, the cost on the left
@@ -310,28 +276,14 @@ void BuildTile(engine::Scene& scene, GameObject& list, UIManager& uiManager, Mai
 void BuildUpgradePanel(engine::Scene& scene, UIManager& uiManager, Main& main) {
     GameObject& root = WindowRoot(scene, "BallUpgradePanel", BallPanels::kUpgradePanelSortingOrder,
                                   uiManager.ballUpgradePanel);
-    const float top = scene_values::kTopBarHeight;
-    GameObject& panel = Child(scene, root, "Background");
-    auto& panelRect = panel.AddComponent<engine::RectTransform>();
-    panelRect.Stretch();
-    panelRect.sizeDelta = {0.0f, -(top + scene_values::kBottomBarHeight)};
-    panelRect.anchoredPosition = {0.0f, (scene_values::kBottomBarHeight - top) * 0.5f};
-    Fill(panel, "white", BallPanels::kPanelColor);
-
-    Label(scene, panel,
-          {.name = "Title",
-           .anchor = {0.0f, 1.0f},
-           .size = {400.0f, kHeaderHeight},
-           .position = {30.0f, 0.0f},
-           .fontSize = kTitleFontSize,
-           .alignment = TextAnchor::MiddleLeft,
-           .text = "Balls"});
+    GameObject& panel = MainPanelBackground(scene, root);
+    MainPanelHeader(scene, panel, kHeaderHeight, kTitleFontSize, "Balls",
+                    [&uiManager] { uiManager.BallUpgradePanelClose(); });
     uiManager.ballCountText = &Label(scene, panel,
                                      {.name = "BallCount",
                                       .anchor = {0.5f, 1.0f},
                                       .size = {360.0f, kHeaderHeight},
                                       .fontSize = kNameFontSize});
-    CloseButton(scene, panel, [&uiManager] { uiManager.BallUpgradePanelClose(); });
 
     const float captionY = -kHeaderHeight;
     const Vector2 tileLeft{(scene_values::kCanvasReferenceWidth - kTileSize.x) * 0.5f, captionY};
@@ -358,7 +310,7 @@ void BuildUpgradePanel(engine::Scene& scene, UIManager& uiManager, Main& main) {
     // The locked row: the price of the next kind; it opens the choice of the two offered kinds.
     engine::Button& lock =
         ButtonAt(scene, panel, {.name = "BallTileLocked", .anchor = {0.5f, 1.0f}, .size = kTileSize}, "white",
-                 kLockRowColor, [&uiManager] { uiManager.ChooseBallPanelOpen(); });
+                 kLockedColor, [&uiManager] { uiManager.ChooseBallPanelOpen(); });
     GameObject& lockObject = lock.GetGameObject();
     GameObject& lockIcon =
         Rectangle(scene, lockObject,
@@ -391,8 +343,8 @@ void BuildUpgradePanel(engine::Scene& scene, UIManager& uiManager, Main& main) {
 void BuildDetailPanel(engine::Scene& scene, UIManager& uiManager, Main& main) {
     GameObject& root =
         WindowRoot(scene, "BallDetailPanel", BallPanels::kDetailPanelSortingOrder, uiManager.ballDetailPanel);
-    GameObject& panel = Dialog(scene, root, kDetailPanelSize);
-    CloseButton(scene, panel, [&uiManager] { uiManager.BallDetailPanelClose(); });
+    GameObject& panel = DialogFrame(scene, root, kDetailPanelSize);
+    DialogCloseButton(scene, panel, [&uiManager] { uiManager.BallDetailPanelClose(); });
 
     GameObject& image = Rectangle(
         scene, panel,
@@ -412,13 +364,13 @@ void BuildDetailPanel(engine::Scene& scene, UIManager& uiManager, Main& main) {
                 .anchor = {0.5f, 1.0f},
                 .size = {120.0f, 120.0f},
                 .position = {-300.0f, -170.0f}},
-               kArrowButtonColor, "<", [&uiManager] { uiManager.BallDetailPanelLeftButton(); });
+               kSecondaryButtonColor, "<", [&uiManager] { uiManager.BallDetailPanelLeftButton(); });
     TextButton(scene, panel,
                {.name = "RightButton",
                 .anchor = {0.5f, 1.0f},
                 .size = {120.0f, 120.0f},
                 .position = {300.0f, -170.0f}},
-               kArrowButtonColor, ">", [&uiManager] { uiManager.BallDetailPanelRightButton(); });
+               kSecondaryButtonColor, ">", [&uiManager] { uiManager.BallDetailPanelRightButton(); });
 
     const float width = kDetailPanelSize.x - 80.0f;
     uiManager.ballDetailName = &Label(scene, panel,
@@ -480,14 +432,14 @@ void BuildDetailPanel(engine::Scene& scene, UIManager& uiManager, Main& main) {
                      .anchor = {0.5f, 0.0f},
                      .size = destroySize,
                      .position = {-220.0f, 110.0f}},
-                    kDestroyButtonColor, "Destroy 1", [&main] { main.DestroyBallButton(); });
+                    kCancelButtonColor, "Destroy 1", [&main] { main.DestroyBallButton(); });
     uiManager.DestroyAllBalls_Button =
         &TextButton(scene, panel,
                     {.name = "DestroyAllBallsButton",
                      .anchor = {0.5f, 0.0f},
                      .size = destroySize,
                      .position = {220.0f, 110.0f}},
-                    kDestroyButtonColor, "Destroy all", [&main] { main.DestroyAllBallsButton(); });
+                    kCancelButtonColor, "Destroy all", [&main] { main.DestroyAllBallsButton(); });
 }
 
 // The choose-ball panel.
@@ -570,7 +522,7 @@ void BuildOffer(engine::Scene& scene, GameObject& panel, UIManager& uiManager, M
 void BuildChooseBallPanel(engine::Scene& scene, UIManager& uiManager, Main& main) {
     GameObject& root = WindowRoot(scene, "ChooseBallPanel", BallPanels::kChooseBallPanelSortingOrder,
                                   uiManager.chooseBallPanel);
-    GameObject& panel = Dialog(scene, root, kChooseBallPanelSize);
+    GameObject& panel = DialogFrame(scene, root, kChooseBallPanelSize);
     Label(scene, panel,
           {.name = "Title",
            .anchor = {0.5f, 1.0f},
@@ -578,7 +530,7 @@ void BuildChooseBallPanel(engine::Scene& scene, UIManager& uiManager, Main& main
            .position = {0.0f, -20.0f},
            .fontSize = kTitleFontSize,
            .text = "Choose a new ball"});
-    CloseButton(scene, panel, [&uiManager] { uiManager.ChooseBallPanelClose(); });
+    DialogCloseButton(scene, panel, [&uiManager] { uiManager.ChooseBallPanelClose(); });
     for (std::size_t offer = 0; offer < UIManager::kBallOffers; ++offer) {
         BuildOffer(scene, panel, uiManager, main, offer);
     }
@@ -627,14 +579,14 @@ void BuildChooseBallPanel(engine::Scene& scene, UIManager& uiManager, Main& main
 void BuildSkinsWindow(engine::Scene& scene, UIManager& uiManager, SelectBallsSkin& skins) {
     GameObject& root = WindowRoot(scene, "SkinsOptionsPanel", BallPanels::kSkinsPanelSortingOrder,
                                   uiManager.skinsOptionsPanel);
-    GameObject& panel = Dialog(scene, root, kSkinsPanelSize);
+    GameObject& panel = DialogFrame(scene, root, kSkinsPanelSize);
     uiManager.skinsOptionsPanelTitle = &Label(scene, panel,
                                               {.name = "Title",
                                                .anchor = {0.5f, 1.0f},
                                                .size = {700.0f, 90.0f},
                                                .position = {0.0f, -20.0f},
                                                .fontSize = kTitleFontSize});
-    CloseButton(scene, panel, [&uiManager] { uiManager.SkinsOptionsPanelClose(); });
+    DialogCloseButton(scene, panel, [&uiManager] { uiManager.SkinsOptionsPanelClose(); });
 
     using TabHandler = void (SelectBallsSkin::*)();
     constexpr TabHandler kTabHandlers[] = {
@@ -673,7 +625,7 @@ void BuildSkinsWindow(engine::Scene& scene, UIManager& uiManager, SelectBallsSki
                                         .pivot = Vector2{0.5f, 0.5f},
                                         .size = kSkinTabSize,
                                         .position = tabPosition},
-                                       "ui/button", kArrowButtonColor,
+                                       "ui/button", kSecondaryButtonColor,
                                        [&skins, handler = kTabHandlers[kind]] { (skins.*handler)(); });
         GameObject& icon = Rectangle(scene, tab.GetGameObject(), {.name = "Icon", .size = kSkinTabIconSize});
         engine::Image& iconImage = Fill(icon, "white", engine::Color::White());

@@ -66,14 +66,24 @@ inline constexpr engine::Color kCashColor = engine::Color::FromBytes(120, 230, 1
 inline constexpr engine::Color kGemColor = engine::Color::FromBytes(120, 200, 255);
 inline constexpr engine::Color kLabelColor = engine::Color::White();
 // The windows' palette: the dim laid over the screen behind a modal window, a window's panel, a row or a
-// pop-up inside it, the button that accepts, captions, warnings and highlighted figures.
+// pop-up inside it, a locked row or slot, the button that accepts, captions, warnings and highlighted
+// figures; the buttons that prestige, that step or lead elsewhere, that cancel or destroy, and that spend
+// gems.
 inline constexpr engine::Color kDimColor = engine::Color::FromBytes(0, 0, 0, 150);
 inline constexpr engine::Color kPanelColor = engine::Color::FromBytes(36, 40, 66);
 inline constexpr engine::Color kRowColor = engine::Color::FromBytes(52, 58, 92);
+inline constexpr engine::Color kLockedColor = engine::Color::FromBytes(30, 32, 52);
 inline constexpr engine::Color kButtonColor = engine::Color::FromBytes(70, 150, 90);
 inline constexpr engine::Color kCaptionColor = engine::Color::FromBytes(180, 188, 220);
 inline constexpr engine::Color kWarningColor = engine::Color::FromBytes(255, 140, 120);
 inline constexpr engine::Color kHighlightColor = engine::Color::FromBytes(255, 214, 90);
+inline constexpr engine::Color kPrestigeButtonColor = engine::Color::FromBytes(200, 150, 40);
+inline constexpr engine::Color kSecondaryButtonColor = engine::Color::FromBytes(90, 100, 150);
+inline constexpr engine::Color kCancelButtonColor = engine::Color::FromBytes(170, 60, 60);
+inline constexpr engine::Color kGemButtonColor = engine::Color::FromBytes(60, 140, 200);
+// A main panel's header: its title's width and its distance from the panel's left edge.
+inline constexpr float kMainPanelTitleWidth = 400.0f;
+inline constexpr float kMainPanelMargin = 30.0f;
 
 // Ball kinds table: every kind's sprite and trail start in the kind's base colour (art/BallKindColors.h);
 // trails fade out to a clear white; the assassin ball's sprite; the mini scatter ball's collider radius
@@ -270,9 +280,6 @@ inline constexpr float kRateGameTextY = 40.0f;
 inline constexpr engine::Vector2 kRateGameButtonSize{420.0f, 130.0f};
 inline constexpr int kRateGameTitleFontSize = 56;
 inline constexpr int kRateGameFontSize = 40;
-inline constexpr engine::Color kRateGameDimColor = engine::Color::FromBytes(0, 0, 0, 150);
-inline constexpr engine::Color kRateGamePanelColor = engine::Color::FromBytes(36, 40, 66);
-inline constexpr engine::Color kRateGameButtonColor = engine::Color::FromBytes(70, 150, 90);
 inline constexpr const char* kRateGameTitle = "Enjoying Quarrex?";
 inline constexpr const char* kRateGameText =
     "If you like breaking bricks with us, please take a moment to rate the game. Thank you!";
@@ -296,7 +303,6 @@ inline constexpr float kHudButtonGap = 20.0f;
 inline constexpr engine::Vector2 kAdBoostButtonSize{280.0f, 130.0f};
 inline constexpr engine::Vector2 kStarterPackIconSize{150.0f, 130.0f};
 inline constexpr int kHudButtonFontSize = 32;
-inline constexpr engine::Color kAdBoostButtonColor = engine::Color::FromBytes(70, 150, 90);
 inline constexpr engine::Color kStarterPackIconColor = engine::Color::FromBytes(200, 150, 40);
 inline constexpr const char* kAdBoostButtonTitle = "Ad boost";
 inline constexpr int kAdBoostInactiveTerm = 53;

@@ -29,15 +29,17 @@ namespace {
 using engine::GameObject;
 using engine::TextAnchor;
 using engine::Vector2;
-using interface_parts::CanvasRoot;
-using interface_parts::Child;
+using interface_parts::ButtonAt;
 using interface_parts::DialogCloseButton;
+using interface_parts::DialogFrame;
 using interface_parts::Fill;
 using interface_parts::Label;
+using interface_parts::MainPanelBackground;
+using interface_parts::MainPanelHeader;
 using interface_parts::Rectangle;
+using interface_parts::WindowRoot;
 using scene_values::kButtonColor;
 using scene_values::kCaptionColor;
-using scene_values::kDimColor;
 using scene_values::kGemColor;
 using scene_values::kHighlightColor;
 using scene_values::kPanelColor;
@@ -118,36 +120,9 @@ std::string Term(engine::Scene& scene, int term) {
     return scene.GetEngine().GetLocalization().Get(term);
 }
 
-engine::Button& ButtonAt(engine::Scene& scene, GameObject& parent, const RectDef& rect, const char* sprite,
-                         engine::Color color, std::function<void()> onClick) {
-    GameObject& object = Rectangle(scene, parent, rect);
-    Fill(object, sprite, color);
-    auto& button = object.AddComponent<engine::Button>();
-    button.AddListener(std::move(onClick));
-    return button;
-}
-
 void Picture(engine::Scene& scene, GameObject& parent, const char* sprite, const RectDef& rect,
              engine::Color color = engine::Color::White()) {
     Fill(Rectangle(scene, parent, rect), sprite, color).raycastTarget = false;
-}
-
-// A root object with a canvas of its own and a Window on it, stretched over the screen, closed.
-GameObject& WindowRoot(engine::Scene& scene, std::string name, int sortingOrder, Window*& field) {
-    GameObject& root = CanvasRoot(scene, std::move(name), sortingOrder);
-    field = &root.AddComponent<Window>();
-    root.SetActive(false);
-    return root;
-}
-
-// A dimmed full-screen backdrop (it takes the clicks meant for what lies behind) and a centred frame.
-GameObject& DialogFrame(engine::Scene& scene, GameObject& root, Vector2 size) {
-    GameObject& dim = Child(scene, root, "Dim");
-    dim.AddComponent<engine::RectTransform>().Stretch();
-    Fill(dim, "white", kDimColor);
-    GameObject& frame = Rectangle(scene, root, {.name = "Panel", .size = size});
-    Fill(frame, "white", kPanelColor);
-    return frame;
 }
 
 // The boost window.
@@ -233,23 +208,9 @@ BoostRow MakeBoostRow(engine::Scene& scene, GameObject& panel, const char* name,
 
 void BuildBoostPanel(engine::Scene& scene, Boosts& boosts, Tickets& tickets) {
     GameObject& root = WindowRoot(scene, "BoostPanel", kBoostPanelSortingOrder, boosts.boostPanel);
-    const float top = scene_values::kTopBarHeight;
-    GameObject& panel = Child(scene, root, "Background");
-    auto& panelRect = panel.AddComponent<engine::RectTransform>();
-    panelRect.Stretch();
-    panelRect.sizeDelta = {0.0f, -(top + scene_values::kBottomBarHeight)};
-    panelRect.anchoredPosition = {0.0f, (scene_values::kBottomBarHeight - top) * 0.5f};
-    Fill(panel, "white", kPanelColor);
-
-    Label(scene, panel,
-          {.name = "Title",
-           .anchor = {0.0f, 1.0f},
-           .pivot = Vector2{0.0f, 1.0f},
-           .size = {400.0f, kHeaderHeight},
-           .position = {30.0f, 0.0f},
-           .fontSize = kTitleFontSize,
-           .alignment = TextAnchor::MiddleLeft,
-           .text = kBoostsTitle});
+    GameObject& panel = MainPanelBackground(scene, root);
+    MainPanelHeader(scene, panel, kHeaderHeight, kTitleFontSize, kBoostsTitle,
+                    [&boosts] { boosts.BoostPanelClose(); });
     Picture(scene, panel, "icon/gem",
             {.name = "GemIcon",
              .anchor = {1.0f, 1.0f},
@@ -265,7 +226,6 @@ void BuildBoostPanel(engine::Scene& scene, Boosts& boosts, Tickets& tickets) {
                                        .color = kGemColor,
                                        .alignment = TextAnchor::MiddleLeft,
                                        .bestFit = true});
-    DialogCloseButton(scene, panel, [&boosts] { boosts.BoostPanelClose(); });
 
     const BoostRow powerHungry =
         MakeBoostRow(scene, panel, "PowerHungry", 0, "icon/star", Boosts::kPowerHungryCost, true,

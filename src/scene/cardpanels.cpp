@@ -28,17 +28,20 @@ namespace {
 using engine::GameObject;
 using engine::TextAnchor;
 using engine::Vector2;
-using interface_parts::CanvasRoot;
+using interface_parts::ButtonAt;
 using interface_parts::Child;
 using interface_parts::DialogCloseButton;
+using interface_parts::DialogFrame;
 using interface_parts::Fill;
 using interface_parts::Label;
+using interface_parts::MainPanelBackground;
+using interface_parts::MainPanelHeader;
 using interface_parts::Rectangle;
+using interface_parts::WindowRoot;
 using scene_values::kButtonColor;
 using scene_values::kCaptionColor;
-using scene_values::kDimColor;
 using scene_values::kHighlightColor;
-using scene_values::kPanelColor;
+using scene_values::kLockedColor;
 using scene_values::kRowColor;
 
 // The card panel fills the screen between the top bar and the bottom tab bar. Its slots stand in a grid
@@ -117,7 +120,6 @@ constexpr engine::Color kTextBlueColor = engine::Color::FromBytes(110, 190, 255)
 constexpr engine::Color kStarColor = engine::Color::White();
 constexpr engine::Color kMasteryStarColor = engine::Color::FromBytes(120, 200, 255);
 constexpr engine::Color kCoverColor = engine::Color::FromBytes(20, 22, 36, 220);
-constexpr engine::Color kLockColor = engine::Color::FromBytes(30, 32, 52);
 constexpr engine::Color kNotAvailableColor = engine::Color::FromBytes(20, 22, 36, 235);
 
 // Our texts.
@@ -166,11 +168,8 @@ GameObject& Inset(engine::Scene& scene, GameObject& parent, std::string name, fl
 
 engine::Button& TextButton(engine::Scene& scene, GameObject& parent, const RectDef& rect, engine::Color color,
                            const char* text, std::function<void()> onClick, engine::Text** label = nullptr) {
-    GameObject& object = Rectangle(scene, parent, rect);
-    Fill(object, "ui/button", color);
-    auto& button = object.AddComponent<engine::Button>();
-    button.AddListener(std::move(onClick));
-    engine::Text& caption = Label(scene, object,
+    engine::Button& button = ButtonAt(scene, parent, rect, "ui/button", color, std::move(onClick));
+    engine::Text& caption = Label(scene, button.GetGameObject(),
                                   {.name = "Label",
                                    .size = {rect.size.x - 20.0f, rect.size.y},
                                    .fontSize = kFontSize,
@@ -204,15 +203,7 @@ Cards::StarRow Stars(engine::Scene& scene, GameObject& parent, float y, float si
 // A window on its own canvas: a dimmed backdrop over the whole screen (it takes the clicks meant for what
 // lies behind) and a centred frame. Returns the frame; the window is closed.
 GameObject& Dialog(engine::Scene& scene, std::string name, int sortingOrder, Vector2 size, Window*& field) {
-    GameObject& root = CanvasRoot(scene, std::move(name), sortingOrder);
-    field = &root.AddComponent<Window>();
-    GameObject& dim = Child(scene, root, "Dim");
-    dim.AddComponent<engine::RectTransform>().Stretch();
-    Fill(dim, "white", kDimColor);
-    GameObject& frame = Rectangle(scene, root, {.name = "Panel", .size = size});
-    Fill(frame, "white", kPanelColor);
-    root.SetActive(false);
-    return frame;
+    return DialogFrame(scene, WindowRoot(scene, std::move(name), sortingOrder, field), size);
 }
 
 engine::Text& DialogTitle(engine::Scene& scene, GameObject& frame, float width, const std::string& text) {
@@ -336,7 +327,7 @@ void BuildSlot(engine::Scene& scene, GameObject& panel, Cards& cards, std::size_
 
     // The lock: its button buys the slot at the price that this slot's place in the row sets.
     GameObject& lock = Inset(scene, tile, "LockCover", 0.0f);
-    Fill(lock, "ui/slot", kLockColor);
+    Fill(lock, "ui/slot", kLockedColor);
     lock.AddComponent<engine::Button>().AddListener([&cards] { cards.SlotUnlock(); });
     Picture(scene, lock, "icon/lock",
             {.name = "Lock",
@@ -455,25 +446,10 @@ void BuildNotAvailableButton(engine::Scene& scene, Cards& cards, const card_tabl
 }
 
 void BuildCardPanel(engine::Scene& scene, Cards& cards) {
-    GameObject& root = CanvasRoot(scene, "CardPanel", kCardPanelSortingOrder);
-    cards.cardPanel = &root.AddComponent<Window>();
-    const float top = scene_values::kTopBarHeight;
-    GameObject& panel = Child(scene, root, "Background");
-    auto& panelRect = panel.AddComponent<engine::RectTransform>();
-    panelRect.Stretch();
-    panelRect.sizeDelta = {0.0f, -(top + scene_values::kBottomBarHeight)};
-    panelRect.anchoredPosition = {0.0f, (scene_values::kBottomBarHeight - top) * 0.5f};
-    Fill(panel, "white", kPanelColor);
-
-    Label(scene, panel,
-          {.name = "Title",
-           .anchor = {0.0f, 1.0f},
-           .size = {400.0f, kHeaderHeight},
-           .position = {30.0f, 0.0f},
-           .fontSize = kTitleFontSize,
-           .alignment = TextAnchor::MiddleLeft,
-           .text = kPanelTitle});
-    DialogCloseButton(scene, panel, [&cards] { cards.CardPanelClose(); });
+    GameObject& root = WindowRoot(scene, "CardPanel", kCardPanelSortingOrder, cards.cardPanel);
+    GameObject& panel = MainPanelBackground(scene, root);
+    MainPanelHeader(scene, panel, kHeaderHeight, kTitleFontSize, kPanelTitle,
+                    [&cards] { cards.CardPanelClose(); });
     const auto caption = [&](const char* name, const char* text, float y) {
         Label(scene, panel,
               {.name = name,
@@ -541,7 +517,6 @@ void BuildCardPanel(engine::Scene& scene, Cards& cards) {
            .alignment = TextAnchor::MiddleLeft,
            .text = "Buy card"});
     cards.buyCardButton = &buy;
-    root.SetActive(false);
 }
 
 // The detail panel

@@ -28,17 +28,17 @@ namespace {
 namespace values = scene_values;
 using engine::GameObject;
 using engine::Vector2;
-using interface_parts::CanvasRoot;
-using interface_parts::Child;
+using interface_parts::ButtonAt;
 using interface_parts::DialogCloseButton;
+using interface_parts::DialogFrame;
 using interface_parts::Fill;
 using interface_parts::Label;
 using interface_parts::Rectangle;
+using interface_parts::WindowRoot;
 
 // Tips, tip arrows and the rating prompt
 void BuildTipPanel(engine::Scene& scene, UIManager& uiManager) {
-    GameObject& root = CanvasRoot(scene, "TipPanel", values::kTipPanelSortingOrder);
-    uiManager.tipPanel = &root.AddComponent<Window>();
+    GameObject& root = WindowRoot(scene, "TipPanel", values::kTipPanelSortingOrder, uiManager.tipPanel);
     GameObject& frame = Rectangle(
         scene, root,
         {.name = "Panel",
@@ -62,18 +62,12 @@ void BuildTipPanel(engine::Scene& scene, UIManager& uiManager) {
                                      .fontSize = values::kTipFontSize,
                                      .color = values::kLabelColor});
     DialogCloseButton(scene, frame, [&uiManager] { uiManager.TipPanelClose(); });
-    root.SetActive(false);
 }
 
 void BuildRateGamePanel(engine::Scene& scene, UIManager& uiManager) {
-    GameObject& root = CanvasRoot(scene, "RateGamePanel", values::kRateGamePanelSortingOrder);
-    uiManager.rateGamePanel = &root.AddComponent<Window>();
-    GameObject& dim = Child(scene, root, "Dim");
-    dim.AddComponent<engine::RectTransform>().Stretch();
-    Fill(dim, "white", values::kRateGameDimColor);
-
-    GameObject& frame = Rectangle(scene, root, {.name = "Panel", .size = values::kRateGamePanelSize});
-    Fill(frame, "white", values::kRateGamePanelColor);
+    GameObject& root =
+        WindowRoot(scene, "RateGamePanel", values::kRateGamePanelSortingOrder, uiManager.rateGamePanel);
+    GameObject& frame = DialogFrame(scene, root, values::kRateGamePanelSize);
     Label(scene, frame,
           {.name = "Title",
            .anchor = {0.5f, 1.0f},
@@ -90,13 +84,13 @@ void BuildRateGamePanel(engine::Scene& scene, UIManager& uiManager) {
            .color = values::kLabelColor,
            .text = values::kRateGameText});
 
-    GameObject& rate = Rectangle(scene, frame,
-                                 {.name = "RateButton",
-                                  .anchor = {0.5f, 0.0f},
-                                  .size = values::kRateGameButtonSize,
-                                  .position = {0.0f, values::kRateGameMargin}});
-    Fill(rate, "ui/button", values::kRateGameButtonColor);
-    rate.AddComponent<engine::Button>().AddListener([&uiManager] { uiManager.RateGame(); });
+    GameObject& rate = ButtonAt(scene, frame,
+                                {.name = "RateButton",
+                                 .anchor = {0.5f, 0.0f},
+                                 .size = values::kRateGameButtonSize,
+                                 .position = {0.0f, values::kRateGameMargin}},
+                                "ui/button", values::kButtonColor, [&uiManager] { uiManager.RateGame(); })
+                           .GetGameObject();
     Label(scene, rate,
           {.name = "Label",
            .size = values::kRateGameButtonSize,
@@ -104,7 +98,6 @@ void BuildRateGamePanel(engine::Scene& scene, UIManager& uiManager) {
            .color = values::kLabelColor,
            .text = values::kRateGameButtonText});
     DialogCloseButton(scene, frame, [&uiManager] { uiManager.RateGamePanelClose(); });
-    root.SetActive(false);
 }
 
 // Where each used arrow stands: its anchor on the screen, its offset from there and its glyph.
@@ -169,7 +162,7 @@ void BuildHudOffers(engine::Scene& scene, GameObject& canvas, UIManager& uiManag
                                      .anchor = {1.0f, 1.0f},
                                      .size = values::kAdBoostButtonSize,
                                      .position = {-values::kHudButtonGap, top}});
-    boosts.adBoostMainButtonImage = &Fill(adBoost, "ui/button", values::kAdBoostButtonColor);
+    boosts.adBoostMainButtonImage = &Fill(adBoost, "ui/button", values::kButtonColor);
     adBoost.AddComponent<engine::Button>().AddListener([&boosts, &sounds] {
         if (boosts.adBoostPanel != nullptr) {
             boosts.AdBoostPanelOpen();

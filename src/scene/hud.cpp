@@ -42,10 +42,13 @@ namespace values = scene_values;
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
+using interface_parts::ButtonAt;
 using interface_parts::CanvasRoot;
 using interface_parts::Child;
+using interface_parts::DialogFrame;
 using interface_parts::Label;
 using interface_parts::Rectangle;
+using interface_parts::WindowRoot;
 
 // The heads-up display: the top bar with the cash, gem and level labels, and a label per brick. Returns the
 // interface canvas.
@@ -465,19 +468,8 @@ void BuildBuyMultiplier(engine::Scene& scene, GameObject& canvas, const SceneMan
 void BuildIdlePanel(engine::Scene& scene, const SceneManagers& managers) {
     UIManager& uiManager = managers.uiManager;
     Main& main = managers.main;
-    GameObject& root = CanvasRoot(scene, "IdlePanel", kIdlePanelSortingOrder);
-    uiManager.idlePanel = &root.AddComponent<Window>();
-
-    GameObject& dim = Child(scene, root, "Dim");
-    dim.AddComponent<engine::RectTransform>().Stretch();
-    auto& dimImage = dim.AddComponent<engine::Image>();
-    dimImage.sprite = "white";
-    dimImage.color = values::kDimColor;
-
-    GameObject& frame = Rectangle(scene, root, {.name = "Panel", .size = kIdlePanelSize});
-    auto& frameImage = frame.AddComponent<engine::Image>();
-    frameImage.sprite = "white";
-    frameImage.color = values::kPanelColor;
+    GameObject& root = WindowRoot(scene, "IdlePanel", kIdlePanelSortingOrder, uiManager.idlePanel);
+    GameObject& frame = DialogFrame(scene, root, kIdlePanelSize);
 
     const auto row = [&](const char* name, float y, engine::Color color, int fontSize) -> engine::Text& {
         return Label(scene, frame,
@@ -503,15 +495,13 @@ void BuildIdlePanel(engine::Scene& scene, const SceneManagers& managers) {
     uiManager.LevelLimitTitle = &limitTitle;
     uiManager.LevelLimitValue = &row("LevelLimitValue", -720.0f, values::kLabelColor, kIdleFontSize);
 
-    GameObject& claim = Rectangle(scene, frame,
-                                  {.name = "ClaimButton",
-                                   .anchor = {0.5f, 0.0f},
-                                   .size = kIdleClaimButtonSize,
-                                   .position = {0.0f, 50.0f}});
-    auto& claimImage = claim.AddComponent<engine::Image>();
-    claimImage.sprite = "ui/button";
-    claimImage.color = values::kButtonColor;
-    claim.AddComponent<engine::Button>().AddListener([&main] { main.IdleCashClaim(); });
+    GameObject& claim = ButtonAt(scene, frame,
+                                 {.name = "ClaimButton",
+                                  .anchor = {0.5f, 0.0f},
+                                  .size = kIdleClaimButtonSize,
+                                  .position = {0.0f, 50.0f}},
+                                 "ui/button", values::kButtonColor, [&main] { main.IdleCashClaim(); })
+                            .GetGameObject();
     Label(scene, claim,
           {.name = "Label",
            .size = kIdleClaimButtonSize,
@@ -519,8 +509,6 @@ void BuildIdlePanel(engine::Scene& scene, const SceneManagers& managers) {
            .color = values::kLabelColor,
            .text = "Claim"});
     uiManager.idleClaimButtonObject = &claim;
-
-    root.SetActive(false);
 }
 // end Offline earnings window
 

@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "scene/SceneValues.h"
+#include "ui/Window.h"
 
 namespace game::interface_parts {
 
@@ -30,6 +31,13 @@ engine::GameObject& CanvasRoot(engine::Scene& scene, std::string name, int sorti
     canvas.referenceResolution = {scene_values::kCanvasReferenceWidth, scene_values::kCanvasReferenceHeight};
     canvas.sortingOrder = sortingOrder;
     root.AddComponent<engine::RectTransform>().Stretch();
+    return root;
+}
+
+engine::GameObject& WindowRoot(engine::Scene& scene, std::string name, int sortingOrder, Window*& field) {
+    engine::GameObject& root = CanvasRoot(scene, std::move(name), sortingOrder);
+    field = &root.AddComponent<Window>();
+    root.SetActive(false);
     return root;
 }
 
@@ -64,6 +72,17 @@ engine::Text& Label(engine::Scene& scene, engine::GameObject& parent, const Labe
     return text;
 }
 
+engine::Button& ButtonAt(engine::Scene& scene, engine::GameObject& parent, const RectDef& def,
+                         const char* sprite, engine::Color color, std::function<void()> onClick) {
+    engine::GameObject& object = Rectangle(scene, parent, def);
+    Fill(object, sprite, color);
+    auto& button = object.AddComponent<engine::Button>();
+    if (onClick) {
+        button.AddListener(std::move(onClick));
+    }
+    return button;
+}
+
 engine::Button& DialogCloseButton(engine::Scene& scene, engine::GameObject& frame,
                                   std::function<void()> onClose) {
     const float inset = scene_values::kDialogCloseInset;
@@ -77,6 +96,41 @@ engine::Button& DialogCloseButton(engine::Scene& scene, engine::GameObject& fram
     auto& button = close.AddComponent<engine::Button>();
     button.AddListener(std::move(onClose));
     return button;
+}
+
+engine::GameObject& MainPanelBackground(engine::Scene& scene, engine::GameObject& root) {
+    const float top = scene_values::kTopBarHeight;
+    const float bottom = scene_values::kBottomBarHeight;
+    engine::GameObject& panel = Child(scene, root, "Background");
+    auto& rect = panel.AddComponent<engine::RectTransform>();
+    rect.Stretch();
+    rect.sizeDelta = {0.0f, -(top + bottom)};
+    rect.anchoredPosition = {0.0f, (bottom - top) * 0.5f};
+    Fill(panel, "white", scene_values::kPanelColor);
+    return panel;
+}
+
+engine::Text& MainPanelHeader(engine::Scene& scene, engine::GameObject& panel, float headerHeight,
+                              int fontSize, std::string title, std::function<void()> onClose) {
+    engine::Text& text = Label(scene, panel,
+                               {.name = "Title",
+                                .anchor = {0.0f, 1.0f},
+                                .size = {scene_values::kMainPanelTitleWidth, headerHeight},
+                                .position = {scene_values::kMainPanelMargin, 0.0f},
+                                .fontSize = fontSize,
+                                .alignment = engine::TextAnchor::MiddleLeft,
+                                .text = std::move(title)});
+    DialogCloseButton(scene, panel, std::move(onClose));
+    return text;
+}
+
+engine::GameObject& DialogFrame(engine::Scene& scene, engine::GameObject& root, engine::Vector2 size) {
+    engine::GameObject& dim = Child(scene, root, "Dim");
+    dim.AddComponent<engine::RectTransform>().Stretch();
+    Fill(dim, "white", scene_values::kDimColor);
+    engine::GameObject& frame = Rectangle(scene, root, {.name = "Panel", .size = size});
+    Fill(frame, "white", scene_values::kPanelColor);
+    return frame;
 }
 
 }  // namespace game::interface_parts

@@ -32,15 +32,17 @@ namespace {
 using engine::GameObject;
 using engine::TextAnchor;
 using engine::Vector2;
+using interface_parts::ButtonAt;
 using interface_parts::CanvasRoot;
 using interface_parts::Child;
 using interface_parts::DialogCloseButton;
+using interface_parts::DialogFrame;
 using interface_parts::Fill;
 using interface_parts::Label;
 using interface_parts::Rectangle;
+using interface_parts::WindowRoot;
 using scene_values::kButtonColor;
 using scene_values::kCaptionColor;
-using scene_values::kDimColor;
 using scene_values::kHighlightColor;
 using scene_values::kPanelColor;
 using scene_values::kRowColor;
@@ -107,14 +109,9 @@ std::string Term(engine::Scene& scene, int term) {
 // Returns the window, closed.
 Window& Dialog(engine::Scene& scene, std::string name, int sortingOrder, const char* icon, int titleTerm,
                engine::Color titleColor, int textTerm, int buttonTerm, std::function<void()> onClose) {
-    GameObject& root = CanvasRoot(scene, std::move(name), sortingOrder);
-    Window& window = root.AddComponent<Window>();
-    GameObject& dim = Child(scene, root, "Dim");
-    dim.AddComponent<engine::RectTransform>().Stretch();
-    Fill(dim, "white", kDimColor);
-
-    GameObject& frame = Rectangle(scene, root, {.name = "Panel", .size = kDialogSize});
-    Fill(frame, "white", kPanelColor);
+    Window* window = nullptr;
+    GameObject& root = WindowRoot(scene, std::move(name), sortingOrder, window);
+    GameObject& frame = DialogFrame(scene, root, kDialogSize);
     Picture(scene, frame, icon,
             {.name = "Icon",
              .anchor = {0.5f, 1.0f},
@@ -137,21 +134,19 @@ Window& Dialog(engine::Scene& scene, std::string name, int sortingOrder, const c
            .fontSize = kFontSize,
            .text = Term(scene, textTerm)});
 
-    GameObject& button = Rectangle(scene, frame,
-                                   {.name = "CloseButton",
-                                    .anchor = {0.5f, 0.0f},
-                                    .size = kDialogButtonSize,
-                                    .position = {0.0f, kDialogMargin}});
-    Fill(button, "ui/button", kButtonColor);
-    button.AddComponent<engine::Button>().AddListener(std::move(onClose));
+    GameObject& button = ButtonAt(scene, frame,
+                                  {.name = "CloseButton",
+                                   .anchor = {0.5f, 0.0f},
+                                   .size = kDialogButtonSize,
+                                   .position = {0.0f, kDialogMargin}},
+                                  "ui/button", kButtonColor, std::move(onClose))
+                             .GetGameObject();
     Label(scene, button,
           {.name = "Label",
            .size = kDialogButtonSize,
            .fontSize = kTitleFontSize,
            .text = Term(scene, buttonTerm)});
-
-    root.SetActive(false);
-    return window;
+    return *window;
 }
 
 // The save toasts: two short lines over the bottom tab bar on a canvas that takes no clicks, each hidden

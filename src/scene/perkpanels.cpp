@@ -25,12 +25,13 @@ namespace values = scene_values;
 using engine::GameObject;
 using engine::TextAnchor;
 using engine::Vector2;
-using interface_parts::CanvasRoot;
 using interface_parts::Child;
 using interface_parts::DialogCloseButton;
+using interface_parts::DialogFrame;
 using interface_parts::Fill;
 using interface_parts::Label;
 using interface_parts::Rectangle;
+using interface_parts::WindowRoot;
 
 // Each perk's icon, by perk: power, speed, the three prices, the ball cap, prestige points, cash-brick
 // chance and bonus, the milestones and the stage bonus.
@@ -268,14 +269,8 @@ void BuildOwnedRow(engine::Scene& scene, GameObject& frame, Perks& perks, std::s
 }
 
 void BuildPerkPanel(engine::Scene& scene, Perks& perks) {
-    GameObject& root = CanvasRoot(scene, "PerkPanel", kPerkPanelSortingOrder);
-    perks.perkPanel = &root.AddComponent<Window>();
-    GameObject& dim = Child(scene, root, "Dim");
-    dim.AddComponent<engine::RectTransform>().Stretch();
-    Fill(dim, "white", values::kDimColor);
-
-    GameObject& frame = Rectangle(scene, root, {.name = "Panel", .size = kFrameSize});
-    Fill(frame, "white", values::kPanelColor);
+    GameObject& root = WindowRoot(scene, "PerkPanel", kPerkPanelSortingOrder, perks.perkPanel);
+    GameObject& frame = DialogFrame(scene, root, kFrameSize);
     Label(scene, frame,
           {.name = "Title",
            .anchor = {0.5f, 1.0f},
@@ -318,8 +313,6 @@ void BuildPerkPanel(engine::Scene& scene, Perks& perks) {
     }
     perks.perkOwnedFirstPosition = kOwnedFirstPosition;
     perks.perkOwnedPitch = kOwnedPitch;
-
-    root.SetActive(false);
 }
 
 }  // namespace

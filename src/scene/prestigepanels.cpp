@@ -29,19 +29,24 @@ namespace {
 using engine::GameObject;
 using engine::TextAnchor;
 using engine::Vector2;
-using interface_parts::CanvasRoot;
-using interface_parts::Child;
+using interface_parts::ButtonAt;
 using interface_parts::DialogCloseButton;
+using interface_parts::DialogFrame;
 using interface_parts::Fill;
 using interface_parts::Label;
+using interface_parts::MainPanelBackground;
+using interface_parts::MainPanelHeader;
 using interface_parts::Rectangle;
+using interface_parts::WindowRoot;
 using scene_values::kButtonColor;
+using scene_values::kCancelButtonColor;
 using scene_values::kCaptionColor;
 using scene_values::kCashColor;
-using scene_values::kDimColor;
+using scene_values::kGemButtonColor;
 using scene_values::kHighlightColor;
-using scene_values::kPanelColor;
+using scene_values::kPrestigeButtonColor;
 using scene_values::kRowColor;
+using scene_values::kSecondaryButtonColor;
 using scene_values::kWarningColor;
 
 constexpr int kPrestigeTitleTerm = 62;
@@ -85,22 +90,7 @@ constexpr int kTileFontSize = 27;
 constexpr int kTileSmallFontSize = 24;
 constexpr int kBigFontSize = 64;
 
-constexpr engine::Color kPrestigeButtonColor = engine::Color::FromBytes(200, 150, 40);
-constexpr engine::Color kMenuButtonColor = engine::Color::FromBytes(90, 100, 150);
-constexpr engine::Color kCancelButtonColor = engine::Color::FromBytes(170, 60, 60);
-constexpr engine::Color kGemButtonColor = engine::Color::FromBytes(60, 140, 200);
 constexpr engine::Color kBadgeColor = kHighlightColor;
-
-engine::Button& ButtonAt(engine::Scene& scene, GameObject& parent, const RectDef& rect, const char* sprite,
-                         engine::Color color, std::function<void()> onClick) {
-    GameObject& object = Rectangle(scene, parent, rect);
-    Fill(object, sprite, color);
-    auto& button = object.AddComponent<engine::Button>();
-    if (onClick) {
-        button.AddListener(std::move(onClick));
-    }
-    return button;
-}
 
 engine::Text& ButtonLabel(engine::Scene& scene, engine::Button& button, Vector2 size, std::string text,
                           int fontSize = kFontSize) {
@@ -114,21 +104,9 @@ void Picture(engine::Scene& scene, GameObject& parent, const char* sprite, engin
     Fill(Rectangle(scene, parent, rect), sprite, color).raycastTarget = false;
 }
 
-// A root object with a canvas of its own and a Window on it, stretched over the screen, closed.
-GameObject& WindowRoot(engine::Scene& scene, std::string name, int sortingOrder, Window*& field) {
-    GameObject& root = CanvasRoot(scene, std::move(name), sortingOrder);
-    field = &root.AddComponent<Window>();
-    root.SetActive(false);
-    return root;
-}
-
 // A dimmed full-screen backdrop (it takes the clicks meant for what lies behind) and a centred frame.
 GameObject& Dialog(engine::Scene& scene, GameObject& root, Vector2 size, std::string title) {
-    GameObject& dim = Child(scene, root, "Dim");
-    dim.AddComponent<engine::RectTransform>().Stretch();
-    Fill(dim, "white", kDimColor);
-    GameObject& frame = Rectangle(scene, root, {.name = "Panel", .size = size});
-    Fill(frame, "white", kPanelColor);
+    GameObject& frame = DialogFrame(scene, root, size);
     Label(scene, frame,
           {.name = "Title",
            .anchor = {0.5f, 1.0f},
@@ -266,7 +244,7 @@ engine::Button& MenuButton(engine::Scene& scene, GameObject& panel, int index, c
                                        .size = kMenuButtonSize,
                                        .position = {kMargin + static_cast<float>(index) * kMenuButtonPitch,
                                                     -(kHeaderHeight + kPrestigeButtonSize.y + 30.0f)}},
-                                      "ui/button", kMenuButtonColor, std::move(onClick));
+                                      "ui/button", kSecondaryButtonColor, std::move(onClick));
     engine::Text& caption =
         ButtonLabel(scene, button, {kMenuButtonSize.x - 20.0f, kMenuButtonSize.y}, text, 34);
     if (label != nullptr) {
@@ -285,23 +263,10 @@ engine::Button& MenuButton(engine::Scene& scene, GameObject& panel, int index, c
 
 void BuildBadgePanel(engine::Scene& scene, Prestige& prestige, UIManager& uiManager) {
     GameObject& root = WindowRoot(scene, "PrestigePanel", kPrestigePanelSortingOrder, prestige.prestigePanel);
-    const float top = scene_values::kTopBarHeight;
-    GameObject& panel = Child(scene, root, "Background");
-    auto& panelRect = panel.AddComponent<engine::RectTransform>();
-    panelRect.Stretch();
-    panelRect.sizeDelta = {0.0f, -(top + scene_values::kBottomBarHeight)};
-    panelRect.anchoredPosition = {0.0f, (scene_values::kBottomBarHeight - top) * 0.5f};
-    Fill(panel, "white", kPanelColor);
-
-    Label(scene, panel,
-          {.name = "Title",
-           .anchor = {0.0f, 1.0f},
-           .pivot = Vector2{0.0f, 0.5f},
-           .size = {400.0f, kHeaderHeight},
-           .position = {kMargin, -kHeaderHeight * 0.5f},
-           .fontSize = kTitleFontSize,
-           .alignment = TextAnchor::MiddleLeft,
-           .text = scene.GetEngine().GetLocalization().Get(kPrestigeTitleTerm)});
+    GameObject& panel = MainPanelBackground(scene, root);
+    MainPanelHeader(scene, panel, kHeaderHeight, kTitleFontSize,
+                    scene.GetEngine().GetLocalization().Get(kPrestigeTitleTerm),
+                    [&prestige] { prestige.PrestigePanelClose(); });
     GameObject& balance = Rectangle(scene, panel,
                                     {.name = "Balance",
                                      .anchor = {1.0f, 1.0f},
@@ -319,7 +284,6 @@ void BuildBadgePanel(engine::Scene& scene, Prestige& prestige, UIManager& uiMana
                                             .color = kHighlightColor,
                                             .alignment = TextAnchor::MiddleRight,
                                             .bestFit = true});
-    DialogCloseButton(scene, panel, [&prestige] { prestige.PrestigePanelClose(); });
 
     engine::Button& prestigeButton =
         ButtonAt(scene, panel,

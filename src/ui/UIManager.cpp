@@ -45,10 +45,17 @@
 #include "ui/IntSelect.h"
 #include "ui/Sounds.h"
 #include "ui/Window.h"
+#include "ui/widgetstate.h"
 
 namespace game {
 
 namespace {
+
+using widget_state::CloseIfOpen;
+using widget_state::IsOpen;
+using widget_state::SetActive;
+using widget_state::SetInteractable;
+using widget_state::SetText;
 
 // Ball prestige: speed-level tiers and the price factor of the tiers 1-3 (1.9^40, 1.9^80, 1.9^120 in single
 // precision); perk 3 and the speed-upgrade cost badge are the speed-upgrade cost factors.
@@ -109,45 +116,11 @@ constexpr int kSkinsTitleTerm = 729;
 constexpr int kSkillsTreeButtonTerm = 443;
 constexpr int kResetSkillTreeTerm = 444;
 constexpr int kAchievementsButtonTerm = 647;
-// A button that cannot be used is drawn faded.
-constexpr float kDisabledButtonAlpha = 0.45f;
 constexpr std::string_view kMaxText = "Max";
 constexpr float kBrickLabelDepth = 10.0f;
 
 float PowerOfBase(int exponent) {
     return static_cast<float>(std::pow(static_cast<double>(kPrestigeBase), exponent));
-}
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
-
-void CloseIfOpen(Window* window) {
-    if (window != nullptr && window->IsOpen()) {
-        window->Close();
-    }
-}
-
-bool IsOpen(const Window* window) {
-    return window != nullptr && window->IsOpen();
-}
-
-void SetText(engine::Text* label, std::string text) {
-    if (label != nullptr) {
-        label->text = std::move(text);
-    }
-}
-
-void SetInteractable(engine::Button* button, bool interactable) {
-    if (button == nullptr) {
-        return;
-    }
-    button->interactable = interactable;
-    if (auto* image = button->GetGameObject().GetComponent<engine::Image>()) {
-        image->SetAlpha(interactable ? 1.0f : kDisabledButtonAlpha);
-    }
 }
 
 // The kind's chosen picture.

@@ -13,9 +13,12 @@
 #include "ui/Sounds.h"
 #include "ui/UIManager.h"
 #include "ui/Window.h"
+#include "ui/widgetstate.h"
 
 namespace game {
 namespace {
+
+using widget_state::IsOpen;
 
 // One row: the test that the window (or sub-panel) is open and the close to run when it is the one taken.
 // A row's sub-entries are its sub-panels and dialogs, in their own priority order.
@@ -24,10 +27,6 @@ struct ClosingEntry {
     void (*close)(UIManager&) = nullptr;
     std::span<const ClosingEntry> subEntries{};
 };
-
-bool IsOpen(const Window* window) {
-    return window != nullptr && window->IsOpen();
-}
 
 void Click(const UIManager& ui) {
     if (ui.sounds != nullptr) {

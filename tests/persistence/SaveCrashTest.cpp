@@ -1,5 +1,7 @@
 // The game is killed at random moments while it saves in a tight loop; every start afterwards must load a
-// valid state, and once a save has completed it must load a saved game rather than start a new one.
+// valid state, and once a save has completed it must load a saved game rather than start a new one. Every
+// other run waits for the child's first completed save before the kill, so that the saved-game branch is
+// reached however slow a save is on the machine (sanitizer builds are).
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -32,7 +34,8 @@ constexpr double kSavedCash = 10000.0;
 
 class SaveCrashTest : public testsupport::SavedGameFixture {
 protected:
-    // The child: starts the game on the folder, says so through the pipe, then saves until it is killed.
+    // The child: starts the game on the folder, says so through the pipe, saves once and says so too, then
+    // saves until it is killed.
     [[noreturn]] void SaveUntilKilled(int readyPipe) {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         {
@@ -47,6 +50,12 @@ protected:
                 game.Main().highestLevelEver = 50.0;
                 game.Manager().timeSinceLastSave = 1.0f;
                 game.Manager().Save(false);
+                if (save == 0) {
+                    const char saved = 's';
+                    if (::write(readyPipe, &saved, 1) != 1) {
+                        ::_exit(2);
+                    }
+                }
             }
         }
     }
@@ -68,13 +77,17 @@ TEST_F(SaveCrashTest, EveryStartAfterAKillLoadsAValidState) {
         }
         ::close(pipeEnds[1]);
         char ready = 0;
-        const ssize_t got = ::read(pipeEnds[0], &ready, 1);
-        ::close(pipeEnds[0]);
-        ASSERT_EQ(got, 1) << "the child did not start the game";
+        ASSERT_EQ(::read(pipeEnds[0], &ready, 1), 1) << "the child did not start the game";
+        if (run % 2 == 1) {
+            char saved = 0;
+            ASSERT_EQ(::read(pipeEnds[0], &saved, 1), 1) << "the child did not complete a save";
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(delay(delays)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
+        // Open until the child is gone, so that its write never meets a closed pipe.
+        ::close(pipeEnds[0]);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself in run " << run;
 
         const bool saveExists = FileExists(LocalDataManager::NORMAL_SAVE_LOCATION);

@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
 #include "engine/Text.h"
+#include "goals/GameEventNumbers.h"
 #include "goals/Missions.h"
 #include "progression/Prestige.h"
 #include "ui/Sounds.h"
@@ -211,7 +212,7 @@ void Boosts::TicketBallPowerBoostStart() {
 
 void Boosts::PowerHungryStarted() {
     if (missions != nullptr) {
-        missions->AddMissionProgress(kBoostUsedMission, 1.0);
+        missions->AddMissionProgress(kMissionBoostUsed, 1.0);
     }
     boostActive[kPowerHungry] = true;
     BoostPanelUpdate();
@@ -274,7 +275,7 @@ void Boosts::TicketLeadershipBoostStart() {
 
 void Boosts::LeadershipStarted() {
     if (missions != nullptr) {
-        missions->AddMissionProgress(kBoostUsedMission, 1.0);
+        missions->AddMissionProgress(kMissionBoostUsed, 1.0);
     }
     LeadershipStartDate = GetEngine().GetClock().Now();
     LeadershipActive = true;
@@ -344,7 +345,7 @@ void Boosts::TicketCashWindfall() {
 // now.
 void Boosts::CashWindfallPaid() {
     if (missions != nullptr) {
-        missions->AddMissionProgress(kBoostUsedMission, 1.0);
+        missions->AddMissionProgress(kMissionBoostUsed, 1.0);
     }
     main->AddCash(cashWindfallAmount);
     uiManager->CashUpdate();

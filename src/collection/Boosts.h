@@ -57,8 +57,6 @@ public:
     static constexpr double kBoostPanelRefreshSeconds = 2.0;
     // Cash Windfall pays this share of the world value (single precision).
     static constexpr float kCashWindfallShare = 0.3f;
-    // The weekly-mission event of a boost used.
-    static constexpr int kBoostUsedMission = 93;
     // Localization terms.
     static constexpr int kLeadershipTitleTerm = 675;
     static constexpr int kLeadershipDescriptionTerm = 676;

@@ -144,7 +144,7 @@ void Main::BrickHit(int brickInt, double ballDamage, int ballInt, int BallType, 
     double damage = ballDamage;
 
     // Events of the touch.
-    if (tapBool) {
+    if (tapBool && !gemBrick) {
         ReportMission(*this, MissionTapBrick(brickTypeInt[brick]));
         ReportMission(*this, kMissionTapAnyBrick);
     } else if (!gemBrick && BallType >= kFirstHitEventKind && BallType <= kLastHitEventKind) {
@@ -194,8 +194,8 @@ void Main::BrickHit(int brickInt, double ballDamage, int ballInt, int BallType, 
         }
         poisonDamageCardBonus = cardBonus;
         const double factor = poisonPower * static_cast<double>(poisonDamageCardBonus);
-        damage *= factor;
         Report(*this, kMissionPoisonedBrickBonus, kPassPoisonedBrickBonus, damage * factor - damage);
+        damage *= factor;
         damage *= PoisonFriendFactor(brick);
     }
 

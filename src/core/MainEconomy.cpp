@@ -190,6 +190,7 @@ void Main::StageCompleteBonusCalc() {
             sum += brickValue[brick];
         }
     }
+    const double stageBrickValue = sum;
     sum *= Badge(*prestige, kBadgeBrickCash);
     if (cards->cardActive[kCardBrickCash]) {
         sum = sum * static_cast<double>(cards->Benefit(kCardBrickCash)) *
@@ -199,13 +200,19 @@ void Main::StageCompleteBonusCalc() {
 
     const bool stageCardActive = cards->cardActive[kCardStageBonus];
     if (stageCardActive) {
-        const double preview = stageCompleteBonus * static_cast<double>(cards->Benefit(kCardStageBonus)) *
-                               static_cast<double>(cards->Mastery(kCardStageBonus));
-        if (missions != nullptr) {
-            missions->AddMissionProgress(kMissionStageBonusRecomputedWithCard, preview);
-        }
-        if (pass != nullptr) {
-            pass->AddPassMissionProgress(kPassStageBonusRecomputedWithCard, preview);
+        // Two reports per recomputation: the card's share of the stage's brick value, then the bonus the
+        // card's level and mastery make of it.
+        const double levelBenefit = static_cast<double>(cards->Benefit(kCardStageBonus));
+        const double share = stageBrickValue * (levelBenefit - 1.0);
+        const double preview =
+            stageCompleteBonus * levelBenefit * static_cast<double>(cards->Mastery(kCardStageBonus));
+        for (const double amount : {share, preview}) {
+            if (missions != nullptr) {
+                missions->AddMissionProgress(kMissionStageBonusRecomputedWithCard, amount);
+            }
+            if (pass != nullptr) {
+                pass->AddPassMissionProgress(kPassStageBonusRecomputedWithCard, amount);
+            }
         }
     }
 

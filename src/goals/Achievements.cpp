@@ -51,7 +51,10 @@ void Achievements::Awake() {
 }
 
 void Achievements::UpdateAchievement(double ProgressValue, int AchievIndex) {
-    if (AchievIndex < 0 || static_cast<std::size_t>(AchievIndex) >= AchievementsList.size()) {
+    if (!reportCheck_.Accept(AchievIndex, ProgressValue)) {
+        return;
+    }
+    if (static_cast<std::size_t>(AchievIndex) >= AchievementsList.size()) {
         engine::Log::Warning("Achievement index " + std::to_string(AchievIndex) +
                              " is not in the list; progress ignored");
         return;

@@ -11,6 +11,8 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "goals/Achievement.h"
+#include "goals/GameEventNumbers.h"
+#include "goals/GameEventReportCheck.h"
 
 namespace game {
 
@@ -24,10 +26,11 @@ public:
     // Creation handler: keeps the first instance, destroys later copies.
     void Awake() override;
 
-    // The event sink: adds `ProgressValue` to the current level of achievement `AchievIndex`, completing as
-    // many levels as the amount fills and carrying the rest into the next; after the tenth level the rest
-    // is dropped. An index outside the list is ignored with a warning. Refreshes the achievement badges
-    // when a level completed. Allocates nothing on the normal path.
+    // The event sink. Ignores (and logs once per index and fault) an amount that is not a finite number
+    // above 0 and an index outside 0-9. Otherwise adds `ProgressValue` to the current level of achievement
+    // `AchievIndex`, completing as many levels as the amount fills and carrying the rest into the next; after
+    // the tenth level the rest is dropped. An index outside the list is ignored with a warning. Refreshes the
+    // achievement badges when a level completed. Allocates nothing on the normal path.
     void UpdateAchievement(double ProgressValue, int AchievIndex);
 
     // Fresh records of the first built-in list (achievements 0-7) and of the second (8 and 9).
@@ -52,6 +55,7 @@ public:
 
 private:
     inline static engine::Ref<Achievements> instance_;
+    GameEventReportCheck reportCheck_{"Achievements", kFirstAchievementIndex, kLastAchievementIndex};
 };
 
 }  // namespace game

@@ -7,6 +7,8 @@
 namespace game {
 
 // Weekly mission numbers ---------------------------------------------------------------------------------
+inline constexpr int kFirstMissionNumber = 1;
+inline constexpr int kLastMissionNumber = 103;
 inline constexpr int kMissionFirstVisitOfDay = 1;
 inline constexpr int kMissionDailyGiftClaimed = 2;
 inline constexpr int kMissionAdRewardClaimed = 3;
@@ -79,6 +81,8 @@ constexpr int MissionTapBrick(int brickKind) {
 }
 
 // Pass mission numbers -----------------------------------------------------------------------------------
+inline constexpr int kFirstPassNumber = 0;
+inline constexpr int kLastPassNumber = 80;
 inline constexpr int kPassFirstVisitOfDay = 0;
 inline constexpr int kPassDailyGiftClaimed = 1;
 inline constexpr int kPassAdRewardClaimed = 2;
@@ -135,6 +139,8 @@ constexpr int PassPowerLevelsBoughtForKind(int kind) {
 }
 
 // Achievement indices ------------------------------------------------------------------------------------
+inline constexpr int kFirstAchievementIndex = 0;
+inline constexpr int kLastAchievementIndex = 9;
 inline constexpr int kAchievementGreenBricks = 0;
 inline constexpr int kAchievementBlueBricks = 1;
 inline constexpr int kAchievementPinkBricks = 2;

@@ -10,7 +10,7 @@ namespace game {
 
 void Missions::AddMissionProgress(int MissionNumber, double Progress) {
     assert(prestige != nullptr && "Missions needs its prestige reference");
-    if (prestige->prestigeCount < 1) {
+    if (!reportCheck_.Accept(MissionNumber, Progress) || prestige->prestigeCount < 1) {
         return;
     }
     const std::size_t entries = std::min(MissionsInPanel.size(), kBoardSize);

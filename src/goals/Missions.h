@@ -10,6 +10,8 @@
 
 #include "engine/Component.h"
 #include "engine/DateTime.h"
+#include "goals/GameEventNumbers.h"
+#include "goals/GameEventReportCheck.h"
 #include "goals/Mission.h"
 
 namespace engine {
@@ -26,10 +28,12 @@ public:
     static constexpr std::size_t kWeekSlots = 53;
     static constexpr std::size_t kChestRewards = 5;
 
-    // The weekly event sink. Nothing before the first prestige. Otherwise the first incomplete board entry
-    // with this number, among the first six, gains `Progress`; reaching its goal sets the progress to the
-    // goal (the excess is dropped), completes it, counts it for the week and lights the missions button's
-    // notification dot. A number with no incomplete entry changes nothing. Allocates nothing.
+    // The weekly event sink. Ignores (and logs once per number and fault) an amount that is not a finite
+    // number above 0 and a number outside 1-103. Nothing before the first prestige. Otherwise the first
+    // incomplete board entry with this number, among the first six, gains `Progress`; reaching its goal sets
+    // the progress to the goal (the excess is dropped), completes it, counts it for the week and lights the
+    // missions button's notification dot. A number with no incomplete entry changes nothing. Allocates
+    // nothing.
     void AddMissionProgress(int MissionNumber, double Progress);
 
     // Scene references.
@@ -47,6 +51,9 @@ public:
     std::vector<Mission> MissionsInPanel;  // the board, in draw order
     double GemsEarnedFromMissions = 0.0;
     double SkillpointsEarnedFromMissions = 0.0;
+
+private:
+    GameEventReportCheck reportCheck_{"Weekly missions", kFirstMissionNumber, kLastMissionNumber};
 };
 
 }  // namespace game

@@ -3,7 +3,7 @@
 namespace game {
 
 void Pass::AddPassMissionProgress(int MissionNumber, double ProgressValue) {
-    if (!EventActive || !(ProgressValue > 0.0)) {
+    if (!reportCheck_.Accept(MissionNumber, ProgressValue) || !EventActive) {
         return;
     }
     for (PassMission& mission : MissionsUnlocked) {

@@ -12,6 +12,8 @@
 
 #include "engine/Component.h"
 #include "engine/DateTime.h"
+#include "goals/GameEventNumbers.h"
+#include "goals/GameEventReportCheck.h"
 #include "goals/PassMission.h"
 
 namespace game {
@@ -20,8 +22,9 @@ class Pass : public engine::ComponentOf<Pass> {
 public:
     static constexpr std::size_t kTiers = 20;
 
-    // The pass event sink. Nothing while no season runs (`EventActive` false) or for an amount of 0 or
-    // less. Otherwise the first unlocked mission with this number fills its three stages in order: each
+    // The pass event sink. Ignores (and logs once per number and fault) an amount that is not a finite
+    // number above 0 and a number outside 0-80. Nothing while no season runs (`EventActive` false).
+    // Otherwise the first unlocked mission with this number fills its three stages in order: each
     // stage takes what it lacks and hands the rest to the next; what is left after stage 3 is dropped.
     void AddPassMissionProgress(int MissionNumber, double ProgressValue);
 
@@ -37,6 +40,9 @@ public:
     std::array<bool, kTiers> FreeRewardsClaimed{};
     std::array<bool, kTiers> PremiumRewardsClaimed{};
     engine::DateTime Pass_LastLoginDay;
+
+private:
+    GameEventReportCheck reportCheck_{"Season pass", kFirstPassNumber, kLastPassNumber};
 };
 
 }  // namespace game

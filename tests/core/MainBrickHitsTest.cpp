@@ -173,8 +173,9 @@ INSTANTIATE_TEST_SUITE_P(
         HitCase{"Shielded", kBasic, kGreen, true, false, false, false, 30.0, 85.0, 0.0, 34, 15.0},
         HitCase{"SwordIgnoresShield", kSword, kBlue, true, false, false, false, 30.0, 70.0, 0.0,
                 kMissionSwordShieldDamage, 30.0},
+        // The poison factor 2 adds 30 to the hit of 30.
         HitCase{"Poisoned", kBasic, kGreen, false, true, false, false, 30.0, 40.0, 0.0,
-                kMissionPoisonedBrickBonus, 60.0},
+                kMissionPoisonedBrickBonus, 30.0},
         HitCase{"ProportionalPink", kProportional, kPink, false, false, false, false, 30.0, 250.0, 0.0,
                 kMissionProportionalHitPinkBrick, 1.0},
         HitCase{"ProportionalBlue", kProportional, kBlue, false, false, false, false, 30.0, 40.0, 0.0,

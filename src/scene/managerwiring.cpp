@@ -279,6 +279,9 @@ void WireManagers(const SceneManagers& managers, OutsideServices& services,
     ads.prestige = &prestige;
     missions.prestige = &prestige;
     backendMisc.main = &main;
+    backendMisc.ads = &ads;
+    backendMisc.powerMap = &powerMap;
+    backendMisc.tournamentManager = &tournamentManager;
     tournamentManager.backendMisc = &backendMisc;
     tournamentManager.sounds = &sounds;
     notifications.main = &main;

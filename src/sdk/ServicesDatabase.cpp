@@ -42,6 +42,15 @@ CREATE TABLE IF NOT EXISTS notifications (
 );
 )sql";
 
+// Layout version 2: the backend's player profiles (display name, purchases to date).
+constexpr std::string_view kSchemaV2 = R"sql(
+CREATE TABLE IF NOT EXISTS backend_profiles (
+    account_id          TEXT PRIMARY KEY REFERENCES backend_accounts(account_id),
+    display_name        TEXT NOT NULL DEFAULT '',
+    total_value_to_date INTEGER NOT NULL DEFAULT 0
+);
+)sql";
+
 }  // namespace
 
 std::filesystem::path ServicesDatabase::PathIn(const std::filesystem::path& dataFolder) {
@@ -102,7 +111,7 @@ bool ServicesDatabase::CreateSchema() {
         return false;
     }
     const std::string setVersion = "PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";";
-    if (!Execute(kSchemaV1) || !Execute(setVersion)) {
+    if ((version < 1 && !Execute(kSchemaV1)) || !Execute(kSchemaV2) || !Execute(setVersion)) {
         Execute("ROLLBACK;");
         return false;
     }

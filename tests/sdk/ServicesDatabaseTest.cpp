@@ -30,14 +30,36 @@ TEST(ServicesDatabaseTest, CreatesTheTablesAndStampsTheVersion) {
     ASSERT_TRUE(database.IsOpen());
     EXPECT_FALSE(database.InMemory());
     EXPECT_EQ(UserVersion(database), ServicesDatabase::kSchemaVersion);
-    for (const char* table :
-         {"backend_accounts", "backend_statistics", "analytics_events", "notifications"}) {
+    for (const char* table : {"backend_accounts", "backend_profiles", "backend_statistics",
+                              "analytics_events", "notifications"}) {
         SqlStatement find =
             database.Prepare("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?1;");
         find.Bind(1, std::string_view(table));
         ASSERT_EQ(find.Step(), SqlStatement::StepResult::Row);
         EXPECT_EQ(find.ColumnInt64(0), 1) << table;
     }
+}
+
+TEST(ServicesDatabaseTest, AFirstLayoutFileGainsTheProfilesAndKeepsItsData) {
+    test::TemporaryFolder folder;
+    const std::string path = ServicesDatabase::PathIn(folder.Path()).string();
+    {
+        ServicesDatabase database(path);
+        ASSERT_TRUE(database.Execute("DROP TABLE backend_profiles; PRAGMA user_version = 1;"));
+        ASSERT_TRUE(
+            database.Execute("INSERT INTO backend_accounts VALUES ('0123456789ABCDEF', 'device-A', 1);"
+                             "INSERT INTO backend_statistics VALUES ('0123456789ABCDEF', 'Gems', 12, 1);"));
+    }
+    ServicesDatabase database(path);
+    ASSERT_FALSE(database.InMemory());
+    EXPECT_EQ(UserVersion(database), ServicesDatabase::kSchemaVersion);
+    SqlStatement kept = database.Prepare("SELECT value FROM backend_statistics WHERE name = 'Gems';");
+    ASSERT_EQ(kept.Step(), SqlStatement::StepResult::Row);
+    EXPECT_EQ(kept.ColumnInt64(0), 12);
+    EXPECT_TRUE(database
+                    .Prepare("INSERT INTO backend_profiles (account_id, display_name) VALUES "
+                             "('0123456789ABCDEF', 'Ann');")
+                    .Run());
 }
 
 TEST(ServicesDatabaseTest, UnusableFilesFallBackToMemoryAndStayUntouched) {

@@ -1,9 +1,16 @@
 // TournamentManager: the twice-weekly tournaments in four leagues: whether the player is in one, the
-// joined tournament's saved state, withdrawing, and the window that tells the player the device clock was
-// moved back. One per scene, recreated by every reload; reached through the static `instance` or a scene
-// reference. `tournamentEndTime` and `lastTimeJoinedDate` are UTC date-times.
+// joined tournament's saved state, withdrawing, the window that tells the player the device clock was
+// moved back, and the trusted server clock. One per scene, recreated by every reload; reached through the
+// static `instance` or a scene reference. `tournamentEndTime` and `lastTimeJoinedDate` are UTC
+// date-times.
+//
+// The server clock: once the realtime-database manager has started, the server function "serverTime"
+// (Unix milliseconds) is asked once, retried 3 s of game time after each failure until an answer
+// arrives; the answer's offset from the device's UTC clock is kept, and ServerTime reads the device's UTC
+// clock minus it. Nothing of it is saved: every scene starts over.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,6 +18,10 @@
 #include "engine/DateTime.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/TimeSpan.h"
+#include "sdk/DatabaseReference.h"
+#include "sdk/DbValue.h"
 
 namespace engine {
 class Button;
@@ -18,19 +29,20 @@ class GameObject;
 class Text;
 }  // namespace engine
 
-namespace sdk {
-class RealtimeDbConnection;
-}
-
 namespace game {
 
 class BackendMisc;
+class RealtimeDbManager;
 class Sounds;
 class Window;
 
 class TournamentManager : public engine::ComponentOf<TournamentManager> {
 public:
     static constexpr int kRetiredDescriptionTerm = 257;
+    static constexpr const char* kServerTimeFunction = "serverTime";
+    static constexpr double kServerTimeRetrySeconds = 3.0;
+    // The device clock counts as right within this many minutes of the server's (exclusive).
+    static constexpr double kDeviceTimeToleranceMinutes = 90.0;
 
     // The scene's tournament manager; dead after the scene that made it was reloaded.
     inline static engine::Ref<TournamentManager> instance;
@@ -39,7 +51,9 @@ public:
     // A copy (an instantiated template) starts without the load subscription.
     TournamentManager(const TournamentManager& other) = default;
 
-    // Creation handler: records `instance` and subscribes AfterLoad to the save manager's OnLoad.
+    // Creation handler: records `instance`, subscribes AfterLoad to the save manager's OnLoad, takes
+    // `realtimeDb` from the realtime-database manager's `instance` and subscribes OnRealtimeDbStart to its
+    // start.
     void Awake() override;
     // Runs once per scene, after the first load: unsubscribes itself from OnLoad.
     void AfterLoad();
@@ -52,11 +66,33 @@ public:
     // account id; "" when there is neither.
     std::string GetPlayerName() const;
 
+    // Server clock ----------------------------------------------------------------------------------------
+    // Device UTC now minus `serverTimeDiff`: the device's UTC time until an answer, after a failure and
+    // for a player whom support whitelisted.
+    engine::DateTime ServerTime() const;
+    // Handler of the realtime-database manager's start: takes its root `reference`, then asks the server
+    // time with the leagues information to load after it.
+    void OnRealtimeDbStart();
+    // Asks "serverTime" once. On success the clock is committed and then `callback` runs in its own error
+    // guard, so a failing callback neither undoes the answer nor brings a retry. On failure
+    // `callbackIfFaulted` runs and a new attempt, which runs `callback` when it succeeds, follows in 3 s.
+    void UpdateServerTime(std::function<void()> callback, std::function<void()> callbackIfFaulted);
+    // Whether device UTC now lies within 90 minutes of `serverTimeSnapshot`.
+    bool IsDeviceTimeCorrect() const;
+    // The tournament schedule's fetch of the leagues information, chained behind the first server time.
+    void LoadLeaguesInfo();
+
+    bool serverTimeUpdated = false;
+    engine::DateTime serverTimeSnapshot;  // UTC value without a kind mark; MinValue until the first attempt
+    engine::TimeSpan serverTimeDiff;      // device UTC at the answer minus the server's time
+    bool deviceTimeCorrect = false;
+    // The realtime database's root once its client has started; none until then.
+    std::optional<sdk::DatabaseReference> reference;
+    engine::Ref<RealtimeDbManager> realtimeDb;
+
     // Scene references.
     BackendMisc* backendMisc = nullptr;
     Sounds* sounds = nullptr;
-    // The realtime database's root once its client has started; null until then.
-    sdk::RealtimeDbConnection* reference = nullptr;
     Window* clockCheatPanel = nullptr;  // tells the player the device clock was moved back
     engine::GameObject* retireConfirmPanel = nullptr;
     engine::Text* tournamentProgressDescriptionText = nullptr;
@@ -80,7 +116,14 @@ public:
     bool prizeAvailableNotClaimed = false;
 
 private:
-    engine::Connection loadSubscription_;  // OnLoad of the save manager
+    void OnServerTimeAnswer(const sdk::DbValue& data, const std::function<void()>& callback,
+                            const std::function<void()>& callbackIfFaulted);
+    void ServerTimeFailed(const std::function<void()>& callback,
+                          const std::function<void()>& callbackIfFaulted);
+    engine::Routine TryAgainUpdateServerTime(std::function<void()> callback);
+
+    engine::Connection loadSubscription_;   // OnLoad of the save manager
+    engine::Connection startSubscription_;  // OnStart of the realtime-database manager
 };
 
 }  // namespace game

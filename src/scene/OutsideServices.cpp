@@ -21,7 +21,8 @@ OutsideServices::OutsideServices(engine::Engine& engine,
       ads_(queue_),
       analytics_(queue_, database_, engine.GetClock()),
       notifications_(database_),
-      realtimeDb_(queue_),
+      realtimeDb_(queue_, database_),
+      serverFunctions_(queue_, engine.GetClock()),
       gameServices_(queue_, database_) {
     frameStart_ = engine.OnFrameStart([this, &engine] {
         const engine::Time& time = engine.GetTime();

@@ -15,6 +15,7 @@
 #include "sdk/LocalGameServices.h"
 #include "sdk/LocalNotificationsStore.h"
 #include "sdk/LocalRealtimeDb.h"
+#include "sdk/LocalServerFunctions.h"
 #include "sdk/ServiceQueue.h"
 #include "sdk/ServicesDatabase.h"
 
@@ -37,6 +38,7 @@ public:
     sdk::AnalyticsClient& Analytics() { return analytics_; }
     sdk::LocalNotificationsClient& Notifications() { return notifications_; }
     sdk::RealtimeDbConnection& RealtimeDb() { return realtimeDb_; }
+    sdk::ServerFunctionsClient& ServerFunctions() { return serverFunctions_; }
     sdk::GameServicesClient& GameServices() { return gameServices_; }
     // The data folder the services and the save files live in; empty when everything is in memory.
     const std::optional<std::filesystem::path>& DataFolder() const { return dataFolder_; }
@@ -45,6 +47,9 @@ public:
     sdk::LocalBackend& LocalBackendStandIn() { return backend_; }
     sdk::LocalAds& LocalAdsStandIn() { return ads_; }
     sdk::LocalGameServices& LocalGameServicesStandIn() { return gameServices_; }
+    sdk::LocalRealtimeDb& LocalRealtimeDbStandIn() { return realtimeDb_; }
+    // Where the server's functions are registered by name, and its clock.
+    sdk::LocalServerFunctions& LocalServerFunctionsStandIn() { return serverFunctions_; }
     // The stand-ins' shared database, for tests that play a second device of the player.
     sdk::ServicesDatabase& Database() { return database_; }
 
@@ -57,6 +62,7 @@ private:
     sdk::LocalAnalytics analytics_;
     sdk::LocalNotificationsStore notifications_;
     sdk::LocalRealtimeDb realtimeDb_;
+    sdk::LocalServerFunctions serverFunctions_;
     sdk::LocalGameServices gameServices_;
     engine::Connection frameStart_;
 };

@@ -20,12 +20,14 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Settings.h"
 #include "goals/Achievements.h"
 #include "goals/Challenge.h"
 #include "goals/DailyGift.h"
 #include "goals/Missions.h"
 #include "goals/Pass.h"
 #include "online/BackendMisc.h"
+#include "online/RealtimeDbManager.h"
 #include "online/TournamentManager.h"
 #include "persistence/LocalDataManager.h"
 #include "persistence/PlayCloudDataManager.h"
@@ -97,6 +99,12 @@ SceneManagers BuildManagers(engine::Scene& scene, OutsideServices& services) {
     auto& notifications = manager("Notifications").AddComponent<Notifications>();
     auto& analytics = manager("AnalyticsEvents").AddComponent<AnalyticsEvents>();
     auto& backendMisc = manager("BackendMisc").AddComponent<BackendMisc>();
+    // The realtime-database manager wakes before the tournament manager, which subscribes to its start.
+    auto& realtimeDbManager = manager("RealtimeDbManager").AddComponent<RealtimeDbManager>();
+    realtimeDbManager.connection = &services.RealtimeDb();
+    realtimeDbManager.functions = &services.ServerFunctions();
+    realtimeDbManager.databaseUrl = scene.GetEngine().GetSettings().GetString(
+        RealtimeDbManager::kDatabaseUrlSetting, RealtimeDbManager::kDefaultDatabaseUrl);
     auto& tournamentManager = manager("TournamentManager").AddComponent<TournamentManager>();
     auto& skillPointsStore = manager("SkillPointsStore").AddComponent<SkillPointsStore>();
     auto& inGameNotifications = manager("InGameNotifications").AddComponent<InGameNotifications>();
@@ -213,7 +221,6 @@ void WireManagers(const SceneManagers& managers, OutsideServices& services,
 
     // Outside services.
     backendMisc.backendClient = &services.Backend();
-    tournamentManager.reference = &services.RealtimeDb();
     ads.adsClient = &services.Ads();
     analytics.analyticsClient = &services.Analytics();
     notifications.notificationsClient = &services.Notifications();

@@ -34,6 +34,20 @@ void ServiceQueue::Post(std::weak_ptr<const void> owner, Answer answer) {
     Enqueue(std::move(entry));
 }
 
+void ServiceQueue::Post(std::weak_ptr<const void> owner, std::int64_t delayFrames, double delaySeconds,
+                        Answer answer) {
+    assert(answer);
+    PendingAnswer entry;
+    entry.answer = std::move(answer);
+    entry.owner = std::move(owner);
+    entry.hasOwner = true;
+    entry.postedFrame = lastFrame_;
+    entry.postedSeconds = lastSeconds_;
+    entry.delayFrames = delayFrames < 0 ? 0 : delayFrames;
+    entry.delaySeconds = delaySeconds >= 0.0 ? delaySeconds : 0.0;
+    pending_.push_back(std::move(entry));
+}
+
 void ServiceQueue::Enqueue(PendingAnswer answer) {
     answer.postedFrame = lastFrame_;
     answer.postedSeconds = lastSeconds_;

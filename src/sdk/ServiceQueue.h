@@ -33,6 +33,8 @@ public:
     // Posts an answer that is dropped unless `owner` is still alive when it comes due; stand-ins pass
     // their own life token so that answers never reach a stand-in that was destroyed meanwhile.
     void Post(std::weak_ptr<const void> owner, Answer answer);
+    // The same with its own wait instead of the queue's (negative parts taken as 0).
+    void Post(std::weak_ptr<const void> owner, std::int64_t delayFrames, double delaySeconds, Answer answer);
     // Runs every due answer. Called once per frame, before the frame's other work; not reentrant.
     void DeliverDue(std::int64_t frame, double unscaledSeconds);
 

@@ -51,6 +51,19 @@ CREATE TABLE IF NOT EXISTS backend_profiles (
 );
 )sql";
 
+// Layout version 3: the realtime database's tree, one row per leaf. path holds the leaf's keys joined by
+// "/" ("" for a value at the root); kind is 1 boolean (value 0 or 1), 2 integer, 3 double, 4 string.
+constexpr std::string_view kSchemaV3 = R"sql(
+CREATE TABLE IF NOT EXISTS realtime_nodes (
+    path  TEXT PRIMARY KEY,
+    kind  INTEGER NOT NULL,
+    value NOT NULL
+);
+)sql";
+
+// The step from each version to the next, in order.
+constexpr std::string_view kMigrations[] = {kSchemaV1, kSchemaV2, kSchemaV3};
+
 }  // namespace
 
 std::filesystem::path ServicesDatabase::PathIn(const std::filesystem::path& dataFolder) {
@@ -111,7 +124,13 @@ bool ServicesDatabase::CreateSchema() {
         return false;
     }
     const std::string setVersion = "PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";";
-    if ((version < 1 && !Execute(kSchemaV1)) || !Execute(kSchemaV2) || !Execute(setVersion)) {
+    for (std::int64_t step = version; step < kSchemaVersion; ++step) {
+        if (!Execute(kMigrations[step])) {
+            Execute("ROLLBACK;");
+            return false;
+        }
+    }
+    if (!Execute(setVersion)) {
         Execute("ROLLBACK;");
         return false;
     }

@@ -1,5 +1,6 @@
 // ServicesDatabase: the one SQLite database in which the local service stand-ins keep what a hosted
-// service would keep: backend accounts, profiles and statistics, analytics events, scheduled notifications.
+// service would keep: backend accounts, profiles and statistics, analytics events, scheduled
+// notifications, the realtime database's tree.
 //
 // Owned by the scene's service owner and shared by reference with the stand-ins, which must not outlive
 // it. The file is "services.sqlite" in the data folder (PathIn); ":memory:" gives a private in-memory
@@ -25,7 +26,7 @@ class ServicesDatabase {
 public:
     static constexpr const char* kFileName = "services.sqlite";
     static constexpr const char* kInMemory = ":memory:";
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
 
     static std::filesystem::path PathIn(const std::filesystem::path& dataFolder);
 

@@ -166,6 +166,9 @@ TEST_F(MainOfflineEarningsTest, TheSecondClockCheatInATournamentRetiresThePlayer
     tournament.tournamentPlay = true;
     tournament.username = "Ana";
     tournament.joinedGlobalID = "T-7";
+    // Withdrawing needs the database's root, which the tournament manager takes once the database started.
+    RunFrames(2);
+    ASSERT_TRUE(tournament.reference.has_value());
 
     main.oldDate = GetClock().Now() + TimeSpan::FromMinutes(1);
     main.IdleCalcs();

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
+
+#include "TemporaryFolder.h"
 
 namespace sdk {
 namespace {
@@ -11,22 +14,64 @@ namespace {
 class LocalRealtimeDbTest : public ::testing::Test {
 protected:
     void Frame() { queue.DeliverDue(++frame, 0.0); }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            Frame();
+        }
+    }
+
+    ServiceResult Write(const std::string& path, DbValue value) {
+        std::optional<ServiceResult> answer;
+        database.GetReference(path).SetValue(std::move(value),
+                                             [&](const ServiceResult& result) { answer = result; });
+        Frames(3);
+        EXPECT_TRUE(answer);
+        return answer.value_or(ServiceResult::Failure("no answer"));
+    }
+    ServiceResult UpdateAt(const std::string& path, DbValue::Map children) {
+        std::optional<ServiceResult> answer;
+        database.GetReference(path).UpdateChildren(std::move(children),
+                                                   [&](const ServiceResult& result) { answer = result; });
+        Frames(3);
+        EXPECT_TRUE(answer);
+        return answer.value_or(ServiceResult::Failure("no answer"));
+    }
+    ReadResult ReadAt(const std::string& path, std::optional<std::string> orderBy = std::nullopt) {
+        std::optional<ReadResult> answer;
+        const auto record = [&](const ReadResult& result) { answer = result; };
+        if (orderBy) {
+            database.GetReference(path).GetValueOrderedByChild(*orderBy, record);
+        } else {
+            database.GetReference(path).GetValue(record);
+        }
+        Frames(3);
+        EXPECT_TRUE(answer);
+        return answer.value_or(ReadResult{});
+    }
 
     ServiceQueue queue;
-    LocalRealtimeDb database{queue};
+    ServicesDatabase store{ServicesDatabase::kInMemory};
+    LocalRealtimeDb database{queue, store};
     std::vector<RealtimeDbState> changes;
     engine::Connection watch =
         database.OnStateChanged([this](RealtimeDbState state) { changes.push_back(state); });
     std::int64_t frame = 0;
 };
 
+// Start and connection ------------------------------------------------------------------------------------
+
 TEST_F(LocalRealtimeDbTest, StartReportsReadyLaterAndFollowsTheConnection) {
     std::optional<ServiceResult> ready;
-    database.Start([&](const ServiceResult& result) { ready = result; });
+    std::optional<DependencyStatus> status;
+    database.Start([&](const ServiceResult& result, DependencyStatus found) {
+        ready = result;
+        status = found;
+    });
     EXPECT_FALSE(ready);
     EXPECT_EQ(database.State(), RealtimeDbState::Disconnected);
     Frame();
     ASSERT_TRUE(ready && ready->success);
+    EXPECT_EQ(status, DependencyStatus::Available);
     EXPECT_TRUE(database.Started());
     EXPECT_EQ(changes, std::vector<RealtimeDbState>{RealtimeDbState::Connected});
 
@@ -39,23 +84,227 @@ TEST_F(LocalRealtimeDbTest, StartReportsReadyLaterAndFollowsTheConnection) {
                                             RealtimeDbState::Connected}));
 }
 
-TEST_F(LocalRealtimeDbTest, FailedOrUnansweredStartLeavesItStopped) {
+TEST_F(LocalRealtimeDbTest, FailedUnansweredOrUnavailableStartLeavesItStopped) {
     std::vector<ServiceResult> answers;
-    const auto record = [&](const ServiceResult& result) { answers.push_back(result); };
+    std::vector<DependencyStatus> statuses;
+    const auto record = [&](const ServiceResult& result, DependencyStatus status) {
+        answers.push_back(result);
+        statuses.push_back(status);
+    };
     database.Control().Fail("dependencies missing");
     database.Start(record);
     database.Control().GoOffline();
     database.Start(record);
     database.Control().TimeOut();
     database.Start(record);
-    for (int i = 0; i < 10; ++i) {
-        Frame();
-    }
-    ASSERT_EQ(answers.size(), 2u);
+    database.Control().Succeed();
+    database.SetDependencyStatus(DependencyStatus::UpdateRequired);
+    database.Start(record);
+    Frames(10);
+    ASSERT_EQ(answers.size(), 3u);
     EXPECT_EQ(answers[0].errorText, "dependencies missing");
     EXPECT_EQ(answers[1].errorText, ServiceControl::kOfflineErrorText);
+    EXPECT_TRUE(answers[2].success);
+    EXPECT_EQ(statuses[2], DependencyStatus::UpdateRequired);
     EXPECT_FALSE(database.Started());
     EXPECT_TRUE(changes.empty());
+}
+
+// The tree ------------------------------------------------------------------------------------------------
+
+TEST_F(LocalRealtimeDbTest, WritesReadBackNormalisedAndNullDeletes) {
+    ASSERT_TRUE(Write("Leagues Info", DbValue::Map{{"globalID", "g-1"},
+                                                   {"openTime", 1709287200000.0},
+                                                   {"open", true},
+                                                   {"ratio", 0.25},
+                                                   {"gone", nullptr}})
+                    .success);
+    const ReadResult read = ReadAt("Leagues Info");
+    ASSERT_TRUE(read.success);
+    EXPECT_EQ(read.snapshot.Key(), "Leagues Info");
+    EXPECT_EQ(read.snapshot.ChildrenCount(), 4u);
+    EXPECT_EQ(read.snapshot.Child("openTime").Value(), DbValue(std::int64_t{1709287200000}));
+    EXPECT_EQ(read.snapshot.Child("openTime").Value().Type(), DbType::Integer);
+    EXPECT_EQ(read.snapshot.Child("ratio").Value().Type(), DbType::Double);
+    EXPECT_EQ(ReadAt("Leagues Info/open").snapshot.Value(), DbValue(true));
+    EXPECT_FALSE(ReadAt("missing/node").snapshot.Exists());
+
+    // A write below a leaf turns the leaf into a map; null deletes a node and what is under it.
+    ASSERT_TRUE(Write("Leagues Info/open/since", 5).success);
+    EXPECT_EQ(ReadAt("Leagues Info/open").snapshot.Value(), DbValue(DbValue::Map{{"since", 5}}));
+    ASSERT_TRUE(Write("Leagues Info/open", nullptr).success);
+    EXPECT_FALSE(ReadAt("Leagues Info").snapshot.HasChild("open"));
+    ASSERT_TRUE(Write("", nullptr).success);
+    EXPECT_FALSE(ReadAt("").snapshot.Exists());
+}
+
+TEST_F(LocalRealtimeDbTest, TheTreeLastsFromOneRunToTheNext) {
+    test::TemporaryFolder folder;
+    const std::string path = ServicesDatabase::PathIn(folder.Path()).string();
+    {
+        ServicesDatabase file(path);
+        LocalRealtimeDb first(queue, file);
+        first.GetReference("Leagues/copper/Ann")
+            .SetValue(DbValue::Map{{"level", 12}, {"name", "Ann"}}, nullptr);
+        Frames(2);
+    }
+    ServicesDatabase file(path);
+    LocalRealtimeDb second(queue, file);
+    std::optional<ReadResult> read;
+    second.GetReference("Leagues/copper").GetValue([&](const ReadResult& result) { read = result; });
+    Frames(2);
+    ASSERT_TRUE(read && read->success);
+    EXPECT_EQ(read->snapshot.Child("Ann").Child("level").Value(), DbValue(12));
+}
+
+struct KeyCase {
+    const char* name;
+    const char* path;      // where the write goes
+    const char* badKey;    // a key of the written value, or "" for none
+    const char* fragment;  // what the error names
+};
+
+class LocalRealtimeDbKeyTest : public LocalRealtimeDbTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(LocalRealtimeDbKeyTest, RefusesForbiddenKeysWithAClearErrorAndChangesNothing) {
+    const KeyCase& c = GetParam();
+    ASSERT_TRUE(Write("players", DbValue::Map{{"Ann", 1}}).success);
+    DbValue value = *c.badKey != '\0' ? DbValue(DbValue::Map{{c.badKey, 1}}) : DbValue(2);
+    const ServiceResult set = Write(c.path, value);
+    EXPECT_FALSE(set.success);
+    EXPECT_NE(set.errorText.find(c.fragment), std::string::npos) << set.errorText;
+    EXPECT_NE(set.errorText.find("must not contain"), std::string::npos) << set.errorText;
+    const ServiceResult update = UpdateAt("", DbValue::Map{{c.path, value}});
+    EXPECT_FALSE(update.success);
+    EXPECT_EQ(ReadAt("").snapshot.Value(), DbValue(DbValue::Map{{"players", DbValue::Map{{"Ann", 1}}}}));
+    // A bad path is refused for reading too.
+    EXPECT_EQ(ReadAt(c.path).success, *c.badKey != '\0');
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, LocalRealtimeDbKeyTest,
+                         ::testing::Values(KeyCase{"Dot", "players/a.b", "", "a.b"},
+                                           KeyCase{"Hash", "players/#1", "", "#1"},
+                                           KeyCase{"Dollar", "players/$x", "", "$x"},
+                                           KeyCase{"Brackets", "players/x[0]", "", "x[0]"},
+                                           KeyCase{"ClosingBracket", "players/x]", "", "x]"},
+                                           KeyCase{"SlashInValueKey", "players/Bob", "a/b", "a/b"},
+                                           KeyCase{"DotInValueKey", "players/Bob", "v1.2", "v1.2"}),
+                         [](const ::testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+
+TEST_F(LocalRealtimeDbTest, OrderedReadSortsMixedTypesWithTiesByKey) {
+    ASSERT_TRUE(Write("players", DbValue::Map{{"map", DbValue::Map{{"level", DbValue::Map{{"x", 1}}}}},
+                                              {"str-b", DbValue::Map{{"level", "b"}}},
+                                              {"str-a", DbValue::Map{{"level", "a"}}},
+                                              {"ten", DbValue::Map{{"level", 10}}},
+                                              {"half", DbValue::Map{{"level", 1.5}}},
+                                              {"two-b", DbValue::Map{{"level", 2}}},
+                                              {"two-a", DbValue::Map{{"level", 2.0}}},
+                                              {"yes", DbValue::Map{{"level", true}}},
+                                              {"no", DbValue::Map{{"level", false}}},
+                                              {"none-b", DbValue::Map{{"name", "B"}}},
+                                              {"none-a", DbValue::Map{{"name", "A"}}}})
+                    .success);
+    const ReadResult read = ReadAt("players", "level");
+    ASSERT_TRUE(read.success);
+    std::vector<std::string> order;
+    for (const DataSnapshot& child : read.snapshot.Children()) {
+        order.push_back(child.Key());
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"none-a", "none-b", "no", "yes", "half", "two-a", "two-b",
+                                               "ten", "str-a", "str-b", "map"}));
+    EXPECT_FALSE(ReadAt("players", "bad.key").success);
+}
+
+TEST_F(LocalRealtimeDbTest, UpdateSetsSeveralPathsInOneStepAndWatchersSeeItOnce) {
+    ASSERT_TRUE(
+        Write("t", DbValue::Map{{"Ann", DbValue::Map{{"level", 1}, {"rank", 3}}}, {"Bob", 2}}).success);
+    std::vector<DbValue> seen;
+    engine::Connection watching = database.GetReference("t").ValueChanged(
+        [&](const DataSnapshot& snapshot) { seen.push_back(snapshot.Value()); });
+    Frames(2);
+    ASSERT_EQ(seen.size(), 1u);
+
+    ASSERT_TRUE(UpdateAt("t", DbValue::Map{{"Ann/level", 7}, {"Bob", nullptr}, {"Cid/level", 1}}).success);
+    EXPECT_EQ(ReadAt("t").snapshot.Value(),
+              DbValue(DbValue::Map{{"Ann", DbValue::Map{{"level", 7}, {"rank", 3}}},
+                                   {"Cid", DbValue::Map{{"level", 1}}}}));
+    EXPECT_EQ(seen.size(), 2u);
+
+    const ServiceResult overlap = UpdateAt("t", DbValue::Map{{"Ann", 1}, {"Ann/level", 2}});
+    EXPECT_FALSE(overlap.success);
+    EXPECT_NE(overlap.errorText.find("overlap"), std::string::npos);
+    EXPECT_EQ(ReadAt("t/Ann/level").snapshot.Value(), DbValue(7));
+    EXPECT_EQ(seen.size(), 2u);
+}
+
+TEST_F(LocalRealtimeDbTest, WatchGivesTheCurrentValueThenOncePerChange) {
+    ASSERT_TRUE(Write("Leagues Info/open", false).success);
+    std::vector<DbValue> seen;
+    engine::Connection watching =
+        database.GetReference("Leagues Info/open").ValueChanged([&](const DataSnapshot& snapshot) {
+            seen.push_back(snapshot.Value());
+        });
+    EXPECT_TRUE(seen.empty()) << "the current value comes later, not inside the call";
+    Frame();
+    EXPECT_EQ(seen, std::vector<DbValue>{false});
+
+    Write("Leagues Info/open", false);                           // unchanged: no call
+    Write("Leagues Info/globalID", "g-2");                       // a sibling: no call
+    Write("Leagues Info", DbValue::Map{{"open", true}});         // the parent, changing it
+    UpdateAt("", DbValue::Map{{"Leagues Info/open", nullptr}});  // deleted
+    EXPECT_EQ(seen, (std::vector<DbValue>{false, true, nullptr}));
+
+    watching.Disconnect();
+    Write("Leagues Info/open", true);
+    EXPECT_EQ(seen.size(), 3u);
+}
+
+struct ReadControlCase {
+    const char* name;
+    void (*apply)(CallControl&);
+    bool answers;
+    bool success;
+    DbType type;
+};
+
+class LocalRealtimeDbControlTest : public LocalRealtimeDbTest,
+                                   public ::testing::WithParamInterface<ReadControlCase> {};
+
+TEST_P(LocalRealtimeDbControlTest, ReadsFollowTheirControl) {
+    const ReadControlCase& c = GetParam();
+    ASSERT_TRUE(Write("n", 42).success);
+    c.apply(database.Calls());
+    std::optional<ReadResult> answer;
+    database.GetReference("n").GetValue([&](const ReadResult& result) { answer = result; });
+    Frames(50);
+    ASSERT_EQ(answer.has_value(), c.answers);
+    if (answer) {
+        EXPECT_EQ(answer->success, c.success);
+        EXPECT_EQ(answer->snapshot.Value().Type(), c.type);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, LocalRealtimeDbControlTest,
+    ::testing::Values(
+        ReadControlCase{"Succeed", [](CallControl& control) { control.Succeed(); }, true, true,
+                        DbType::Integer},
+        ReadControlCase{"Fail", [](CallControl& control) { control.Fail("rules"); }, true, false,
+                        DbType::Null},
+        ReadControlCase{"WrongType", [](CallControl& control) { control.AnswerWrongType(); }, true, true,
+                        DbType::String},
+        ReadControlCase{"Null", [](CallControl& control) { control.AnswerNull(); }, true, true, DbType::Null},
+        ReadControlCase{"NeverAnswer", [](CallControl& control) { control.NeverAnswer(); }, false, false,
+                        DbType::Null},
+        ReadControlCase{"DelayPastTheFrames", [](CallControl& control) { control.SetDelay(60, 0.0); }, false,
+                        false, DbType::Null}),
+    [](const ::testing::TestParamInfo<ReadControlCase>& info) { return info.param.name; });
+
+TEST_F(LocalRealtimeDbTest, OfflineReadsAndWritesFail) {
+    database.Control().GoOffline();
+    const ServiceResult write = Write("n", 1);
+    EXPECT_EQ(write.errorText, ServiceControl::kOfflineErrorText);
+    EXPECT_EQ(ReadAt("n").errorText, ServiceControl::kOfflineErrorText);
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ OutsideServices::OutsideServices(engine::Engine& engine,
       analytics_(queue_, database_, engine.GetClock()),
       notifications_(database_),
       realtimeDb_(queue_),
-      gameServices_(queue_, database_) {
+      gameServices_(queue_, database_),
+      timeService_(queue_) {
     frameStart_ = engine.OnFrameStart([this, &engine] {
         const engine::Time& time = engine.GetTime();
         queue_.DeliverDue(time.FrameCount(), time.UnscaledTime());

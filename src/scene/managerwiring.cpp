@@ -26,6 +26,7 @@
 #include "goals/Missions.h"
 #include "goals/Pass.h"
 #include "online/BackendMisc.h"
+#include "online/TimeServiceMonitor.h"
 #include "online/TournamentManager.h"
 #include "persistence/LocalDataManager.h"
 #include "persistence/PlayCloudDataManager.h"
@@ -98,6 +99,10 @@ SceneManagers BuildManagers(engine::Scene& scene, OutsideServices& services) {
     auto& analytics = manager("AnalyticsEvents").AddComponent<AnalyticsEvents>();
     auto& backendMisc = manager("BackendMisc").AddComponent<BackendMisc>();
     auto& tournamentManager = manager("TournamentManager").AddComponent<TournamentManager>();
+    // The time-service monitor survives reloads; a reloaded scene's copy removes itself.
+    auto& timeServiceMonitor = manager("TimeServiceMonitor").AddComponent<TimeServiceMonitor>();
+    timeServiceMonitor.timeService = &services.TimeService();
+    timeServiceMonitor.defaultHost = services.TimeServiceHost();
     auto& skillPointsStore = manager("SkillPointsStore").AddComponent<SkillPointsStore>();
     auto& inGameNotifications = manager("InGameNotifications").AddComponent<InGameNotifications>();
     auto& calculatePercentageDamage =

@@ -250,7 +250,9 @@ TEST(TimeServiceMonitorParseTest, DateAtTheStartAndTheFirstTimeOfDayAsLocalTime)
 
 TEST_F(TimeServiceMonitorTest, AgainstALoopbackServerThatAnswersWellBadlyAndNotAtAll) {
     testsupport::ScriptedHttpServer server;
-    sdk::HttpTimeServiceClient client(queue, 0.2);
+    sdk::HttpTimeServiceClient client(queue);
+    // For the request the server holds: a short time-out, which only that request ever reaches.
+    sdk::HttpTimeServiceClient impatientClient(queue, 0.2);
     GetClock().Set(DateTime(2024, 5, 1, 12, 0, 0));
     TimeServiceMonitor& monitor = Build(client, server.Host());
     const DateTime goodTime = DateTime(2024, 5, 1, 12, 30, 0);
@@ -286,8 +288,10 @@ TEST_F(TimeServiceMonitorTest, AgainstALoopbackServerThatAnswersWellBadlyAndNotA
         SCOPED_TRACE(c.name);
         if (c.status == 0) {
             server.Hold();
+            monitor.timeService = &impatientClient;
         } else {
             server.Answer(c.status, c.body);
+            monitor.timeService = &client;
         }
         monitor.realTimeVerified = !c.verified;
         engine::LogCapture log;
@@ -305,12 +309,10 @@ TEST_F(TimeServiceMonitorTest, AgainstALoopbackServerThatAnswersWellBadlyAndNotA
     }
     EXPECT_EQ(server.LastPath(), "/api/ip");
 
-    // A host in the settings wins over the default; nobody listens there.
-    std::string goneHost;
-    {
-        testsupport::ScriptedHttpServer gone;
-        goneHost = gone.Host();
-    }
+    // A host in the settings wins over the default; nobody listens there (a port below 1024, which no
+    // test can take).
+    const std::string goneHost = "http://127.0.0.1:1";
+    monitor.timeService = &client;
     GetEngine().GetSettings().SetString(TimeServiceMonitor::kHostSetting, goneHost);
     EXPECT_EQ(monitor.API_URL(), goneHost + "/api/ip");
     engine::LogCapture log;

@@ -60,12 +60,8 @@ TEST_F(HttpTimeServiceClientTest, BodiesAndErrorsOfOneRequestEach) {
     EXPECT_EQ(answer->errorText, "HTTP/1.1 503 Service Unavailable");
     EXPECT_TRUE(answer->body.empty());
 
-    // No server on the port any more.
-    std::string goneHost;
-    {
-        testsupport::ScriptedHttpServer gone;
-        goneHost = gone.Host();
-    }
+    // Nobody listens there (a port below 1024, which no test can take).
+    const std::string goneHost = "http://127.0.0.1:1";
     answer = Request(client, goneHost + "/api/ip");
     ASSERT_TRUE(answer.has_value());
     EXPECT_TRUE(answer->networkError);

@@ -114,8 +114,9 @@ void HttpTimeServiceClient::Get(const std::string& url, AnswerCallback onAnswer)
         } else {
             answer = WebAnswer::Body(result->body);
         }
-        queue_.PostFromWorker(owner, [onAnswer, answer = std::move(answer)] { onAnswer(answer); });
+        // Finished before the hand-over, so that a delivered answer never leaves its request in flight.
         running.finished = true;
+        queue_.PostFromWorker(owner, [onAnswer, answer = std::move(answer)] { onAnswer(answer); });
     });
 }
 

@@ -29,13 +29,13 @@ public:
 
     void Get(const std::string& url, AnswerCallback onAnswer) override;
 
-    // Requests whose thread has not finished yet.
+    // Requests whose answer has not been handed over yet.
     std::size_t InFlightCount() const;
 
 private:
     struct Request;
 
-    // Joins the threads of the requests that have finished.
+    // Joins the threads of the requests that have handed their answer over.
     void ReapFinished();
 
     ServiceQueue& queue_;

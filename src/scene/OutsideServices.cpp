@@ -23,7 +23,8 @@ OutsideServices::OutsideServices(engine::Engine& engine,
       notifications_(database_),
       realtimeDb_(queue_, database_),
       serverFunctions_(queue_, engine.GetClock()),
-      gameServices_(queue_, database_) {
+      gameServices_(queue_, database_),
+      timeService_(queue_) {
     frameStart_ = engine.OnFrameStart([this, &engine] {
         const engine::Time& time = engine.GetTime();
         queue_.DeliverDue(time.FrameCount(), time.UnscaledTime());

@@ -2,13 +2,16 @@
 // program. The application owns it; it outlives scene reloads, as the real services would. Answers are
 // queued and delivered at the start of a frame: the constructor hooks the queue into the engine's frame
 // start. Data that a stand-in keeps lives in "services.sqlite" in the data folder (in memory when the game
-// runs without one, as tests do).
+// runs without one, as tests do). The time service is real HTTP: the stand-in listens on the loopback
+// address on a port picked at start, and requests go out on threads of their own.
 #pragma once
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "engine/Event.h"
+#include "sdk/HttpTimeServiceClient.h"
 #include "sdk/LocalAds.h"
 #include "sdk/LocalAnalytics.h"
 #include "sdk/LocalBackend.h"
@@ -16,6 +19,7 @@
 #include "sdk/LocalNotificationsStore.h"
 #include "sdk/LocalRealtimeDb.h"
 #include "sdk/LocalServerFunctions.h"
+#include "sdk/LocalTimeService.h"
 #include "sdk/ServiceQueue.h"
 #include "sdk/ServicesDatabase.h"
 
@@ -40,6 +44,10 @@ public:
     sdk::RealtimeDbConnection& RealtimeDb() { return realtimeDb_; }
     sdk::ServerFunctionsClient& ServerFunctions() { return serverFunctions_; }
     sdk::GameServicesClient& GameServices() { return gameServices_; }
+    sdk::TimeServiceClient& TimeService() { return timeService_; }
+    // The local time service's address ("http://127.0.0.1:<port>"): the time-service host unless the
+    // settings name another; empty when it could not start.
+    const std::string& TimeServiceHost() const { return timeServer_.Host(); }
     // The data folder the services and the save files live in; empty when everything is in memory.
     const std::optional<std::filesystem::path>& DataFolder() const { return dataFolder_; }
 
@@ -64,6 +72,9 @@ private:
     sdk::LocalRealtimeDb realtimeDb_;
     sdk::LocalServerFunctions serverFunctions_;
     sdk::LocalGameServices gameServices_;
+    // Server before client: the client's requests end before the server stops.
+    sdk::LocalTimeService timeServer_;
+    sdk::HttpTimeServiceClient timeService_;
     engine::Connection frameStart_;
 };
 

@@ -28,6 +28,7 @@
 #include "goals/Pass.h"
 #include "online/BackendMisc.h"
 #include "online/RealtimeDbManager.h"
+#include "online/TimeServiceMonitor.h"
 #include "online/TournamentManager.h"
 #include "persistence/LocalDataManager.h"
 #include "persistence/PlayCloudDataManager.h"
@@ -106,6 +107,10 @@ SceneManagers BuildManagers(engine::Scene& scene, OutsideServices& services) {
     realtimeDbManager.databaseUrl = scene.GetEngine().GetSettings().GetString(
         RealtimeDbManager::kDatabaseUrlSetting, RealtimeDbManager::kDefaultDatabaseUrl);
     auto& tournamentManager = manager("TournamentManager").AddComponent<TournamentManager>();
+    // The time-service monitor survives reloads; a reloaded scene's copy removes itself.
+    auto& timeServiceMonitor = manager("TimeServiceMonitor").AddComponent<TimeServiceMonitor>();
+    timeServiceMonitor.timeService = &services.TimeService();
+    timeServiceMonitor.defaultHost = services.TimeServiceHost();
     auto& skillPointsStore = manager("SkillPointsStore").AddComponent<SkillPointsStore>();
     auto& inGameNotifications = manager("InGameNotifications").AddComponent<InGameNotifications>();
     auto& calculatePercentageDamage =

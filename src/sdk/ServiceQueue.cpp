@@ -56,6 +56,35 @@ void ServiceQueue::Enqueue(PendingAnswer answer) {
     pending_.push_back(std::move(answer));
 }
 
+void ServiceQueue::PostFromWorker(std::weak_ptr<const void> owner, Answer answer) {
+    assert(answer);
+    PendingAnswer entry;
+    entry.answer = std::move(answer);
+    entry.owner = std::move(owner);
+    entry.hasOwner = true;
+    {
+        const std::lock_guard lock(workerMutex_);
+        fromWorkers_.push_back(std::move(entry));
+    }
+    workerPosted_.notify_all();
+}
+
+bool ServiceQueue::WaitForWorkerAnswer(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(workerMutex_);
+    return workerPosted_.wait_for(lock, timeout, [this] { return !fromWorkers_.empty(); });
+}
+
+void ServiceQueue::TakeInWorkerAnswers() {
+    std::vector<PendingAnswer> arrived;
+    {
+        const std::lock_guard lock(workerMutex_);
+        arrived.swap(fromWorkers_);
+    }
+    for (PendingAnswer& answer : arrived) {
+        Enqueue(std::move(answer));
+    }
+}
+
 bool ServiceQueue::IsDue(const PendingAnswer& answer, std::int64_t frame, double unscaledSeconds) {
     return frame - answer.postedFrame >= answer.delayFrames &&
            unscaledSeconds - answer.postedSeconds >= answer.delaySeconds;
@@ -63,6 +92,7 @@ bool ServiceQueue::IsDue(const PendingAnswer& answer, std::int64_t frame, double
 
 void ServiceQueue::DeliverDue(std::int64_t frame, double unscaledSeconds) {
     assert(!delivering_ && "DeliverDue must not be called from inside an answer");
+    TakeInWorkerAnswers();
     if (!started_) {
         for (PendingAnswer& answer : pending_) {
             answer.postedFrame = frame - 1;

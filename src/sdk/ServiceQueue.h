@@ -5,13 +5,19 @@
 // that has waited long enough. By default an answer waits one frame; SetDelay sets a wait in frames and in
 // unscaled seconds, and an answer is due when both have passed. Answers posted while answers are being
 // delivered wait for the next call. The scene's service owner holds one queue shared by all stand-ins.
-// Clock: the frame count and unscaled time that the game passes to DeliverDue. Single-threaded, no locks.
+// Clock: the frame count and unscaled time that the game passes to DeliverDue. Everything runs on the main
+// thread except PostFromWorker and WaitForWorkerAnswer: a client that does its network work on a thread of
+// its own hands its answer over with PostFromWorker, and the next DeliverDue takes it in as if it had been
+// posted just before that call (so the default one-frame delay delivers it there).
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace sdk {
@@ -40,6 +46,14 @@ public:
 
     std::size_t PendingCount() const { return pending_.size(); }
 
+    // Hand-over from other threads ----------------------------------------------------------------------
+    // Safe from any thread; the answer is owned as Post(owner, answer) would own it.
+    void PostFromWorker(std::weak_ptr<const void> owner, Answer answer);
+    // Blocks the calling thread until an answer handed over by PostFromWorker waits to be taken in, or
+    // until the time-out has passed; true when one waits. For tests and tools that must wait for a real
+    // network answer; the frame never calls it.
+    bool WaitForWorkerAnswer(std::chrono::milliseconds timeout);
+
 private:
     struct PendingAnswer {
         Answer answer;
@@ -53,6 +67,8 @@ private:
     };
 
     void Enqueue(PendingAnswer answer);
+    // Moves the answers handed over from other threads into `pending_`, as posted before this call.
+    void TakeInWorkerAnswers();
     static bool IsDue(const PendingAnswer& answer, std::int64_t frame, double unscaledSeconds);
 
     std::vector<PendingAnswer> pending_;
@@ -64,6 +80,11 @@ private:
     std::int64_t lastFrame_ = 0;
     double lastSeconds_ = 0.0;
     bool delivering_ = false;
+
+    // Answers handed over from other threads, until the next DeliverDue.
+    std::mutex workerMutex_;
+    std::condition_variable workerPosted_;
+    std::vector<PendingAnswer> fromWorkers_;
 };
 
 }  // namespace sdk

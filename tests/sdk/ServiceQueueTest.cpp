@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace sdk {
@@ -85,6 +86,39 @@ TEST(ServiceQueueTest, AnswersForAnOwnerThatIsGoneAreDropped) {
     queue.DeliverDue(1, 0.0);
     EXPECT_EQ(ran, 0);
     EXPECT_EQ(queue.PendingCount(), 0u);
+}
+
+TEST(ServiceQueueTest, AnswersFromAnotherThreadJoinAtTheNextDeliveryAndKeepTheDelay) {
+    ServiceQueue queue;
+    auto owner = std::make_shared<int>(0);
+    std::vector<std::string> ran;
+    queue.DeliverDue(10, 1.0);
+    EXPECT_FALSE(queue.WaitForWorkerAnswer(std::chrono::milliseconds(0)));
+
+    std::thread worker([&] { queue.PostFromWorker(owner, [&] { ran.push_back("now"); }); });
+    worker.join();
+    EXPECT_TRUE(queue.WaitForWorkerAnswer(std::chrono::milliseconds(0)));
+    EXPECT_TRUE(ran.empty());
+    // Taken in as if posted before this delivery: the default one-frame delay has passed.
+    queue.DeliverDue(11, 1.016);
+    EXPECT_EQ(ran, (std::vector<std::string>{"now"}));
+    EXPECT_FALSE(queue.WaitForWorkerAnswer(std::chrono::milliseconds(0)));
+
+    // A set delay counts from the last delivery before the answer was taken in.
+    queue.SetDelay(3, 0.0);
+    std::thread([&] { queue.PostFromWorker(owner, [&] { ran.push_back("delayed"); }); }).join();
+    queue.DeliverDue(12, 1.032);
+    queue.DeliverDue(13, 1.048);
+    EXPECT_EQ(ran.size(), 1u);
+    queue.DeliverDue(14, 1.064);
+    EXPECT_EQ(ran.back(), "delayed");
+
+    // The owner is checked when the answer comes due.
+    queue.SetDelay(1, 0.0);
+    std::thread([&] { queue.PostFromWorker(owner, [&] { ran.push_back("dropped"); }); }).join();
+    owner.reset();
+    queue.DeliverDue(15, 1.08);
+    EXPECT_EQ(ran.size(), 2u);
 }
 
 }  // namespace

@@ -21,6 +21,11 @@
 //   - an exception escaping a routine (or a nested one) is logged as an error and ends that routine only:
 //     a caller awaiting a nested routine that threw resumes as if it had finished;
 //   - awaiting anything other than the waits below and a Routine counts as NextFrame.
+//
+// A WaitUntil condition captures nothing that owns (no shared_ptr, no container by value): the compiler we
+// build with (GCC 12) can destroy a temporary of a co_await expression twice, which drops an owning
+// capture's reference once too often. Capture plain pointers or references to what the routine's frame
+// keeps alive instead.
 #pragma once
 
 #include <coroutine>

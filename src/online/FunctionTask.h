@@ -4,11 +4,13 @@
 // Shared by the manager, which finishes it once, and the routine that waits on it:
 //
 //     auto task = realtimeDb->CallFunctionAsync("joinTournament", data);
-//     co_await engine::WaitUntil([task] { return task->Done(); });
+//     const FunctionTask* pending = task.get();
+//     co_await engine::WaitUntil([pending] { return pending->Done(); });
 //     if (task->Faulted()) { ... task->ErrorText() ... } else { ... task->Data() ... }
 //
-// The routine resumes at its first frame after the task ended (WaitUntil is checked once per frame). Main
-// thread only; no clock.
+// The routine resumes at its first frame after the task ended (WaitUntil is checked once per frame). The
+// condition captures a plain pointer while the routine's local keeps the task: see Routine.h on owning
+// captures in a wait's condition. Main thread only; no clock.
 #pragma once
 
 #include <string>

@@ -156,6 +156,8 @@ public:
     Window* prestigePanel = nullptr;
     engine::Text* prestigeCurrencyText = nullptr;
     std::array<engine::GameObject*, kBadgeCount> prestigeTileObject{};
+    // The badge panel's line in place of the tiles while no badge is owned (scene).
+    engine::GameObject* noBadgesTextObject = nullptr;
     std::array<engine::Text*, kBadgeCount> prestigeBonusUpgradeLevelText{};
     std::array<engine::Text*, kBadgeCount> prestigeBonusBenefitText{};
     std::array<engine::Text*, kBadgeCount> prestigeBonusUpgradeCostText{};

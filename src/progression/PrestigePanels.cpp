@@ -109,6 +109,7 @@ void Prestige::PrestigePanelUpdate() {
         SetInteractable(prestigeBonusUpgradeButton[badge],
                         !atMost && main->PrestigeCurrencyDouble >= static_cast<double>(cost));
     }
+    SetActive(noBadgesTextObject, shown == 0);
 }
 
 void Prestige::PrestigeRewardPanelOpen() {

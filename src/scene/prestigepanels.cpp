@@ -66,6 +66,9 @@ constexpr Vector2 kPadlockSize{56.0f, 56.0f};
 constexpr int kTileColumns = 3;
 constexpr Vector2 kTileSize{330.0f, 160.0f};
 constexpr Vector2 kTilePitch{345.0f, 168.0f};
+// Shown where the badge tiles stand while no badge is owned.
+constexpr const char* kNoBadgesText =
+    "Badges bought with prestige points show here. Prestige once, then tap New badge.";
 constexpr float kTilesTop = kHeaderHeight + kPrestigeButtonSize.y + kMenuButtonSize.y + 50.0f;
 constexpr Vector2 kTileIconSize{70.0f, 70.0f};
 constexpr Vector2 kTileUpgradeSize{310.0f, 40.0f};
@@ -310,6 +313,16 @@ void BuildBadgePanel(engine::Scene& scene, Prestige& prestige, UIManager& uiMana
     for (std::size_t badge = 0; badge < Prestige::kBadgeCount; ++badge) {
         BuildTile(scene, panel, prestige, badge);
     }
+    prestige.noBadgesTextObject = &Label(scene, panel,
+                                         {.name = "NoBadgesText",
+                                          .anchor = {0.5f, 1.0f},
+                                          .pivot = Vector2{0.5f, 1.0f},
+                                          .size = {kPrestigeButtonSize.x - 80.0f, 200.0f},
+                                          .position = {0.0f, -kTilesTop - 40.0f},
+                                          .fontSize = kFontSize,
+                                          .color = kCaptionColor,
+                                          .text = kNoBadgesText})
+                                       .GetGameObject();
     prestige.prestigeTileFirstPosition = {kMargin - 10.0f + 6.0f, -kTilesTop};
     prestige.prestigeTilePitch = kTilePitch;
     prestige.prestigeTileColumns = kTileColumns;

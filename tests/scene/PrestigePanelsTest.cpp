@@ -104,6 +104,7 @@ TEST_F(PrestigePanelsTest, BadgeTilesShowOwnedBadgesAndMaxAtTheMostLevel) {
     EXPECT_TRUE(prestige.prestigeTileObject[kBadgeBallSpeed]->ActiveSelf());
     EXPECT_TRUE(prestige.prestigeTileObject[kBadgeBallPower]->ActiveSelf());
     EXPECT_FALSE(prestige.prestigeTileObject[kBadgeExtraBalls]->ActiveSelf());
+    EXPECT_FALSE(prestige.noBadgesTextObject->ActiveSelf());
     EXPECT_EQ(prestige.prestigeBonusUpgradeLevelText[kBadgeBallSpeed]->text, "Lv. 20");
     EXPECT_EQ(prestige.prestigeBonusUpgradeCostText[kBadgeBallSpeed]->text, "Max");
     EXPECT_FALSE(prestige.prestigeBonusUpgradeButton[kBadgeBallSpeed]->interactable);
@@ -130,6 +131,11 @@ TEST_F(PrestigePanelsTest, BadgeTilesShowOwnedBadgesAndMaxAtTheMostLevel) {
     EXPECT_EQ(prestige.prestigeBadgeInfoBenefitPerLevelText->text, "+.20");
     Click(Root(prestige.prestigeBadgeInfoPanel), "CloseButton");
     EXPECT_FALSE(prestige.prestigeBadgeInfoPanel->IsOpen());
+}
+
+TEST_F(PrestigePanelsTest, WithoutABadgeTheBadgePanelSaysWhereBadgesComeFrom) {
+    Click(BottomBar(), "BottomButton Prestige");
+    EXPECT_TRUE(GetPrestige().noBadgesTextObject->ActiveInHierarchy());
 }
 
 TEST_F(PrestigePanelsTest, TheBadgeChoiceWaitsForTheFirstPrestigeThenOffersTwoBadges) {

@@ -214,6 +214,7 @@ void BuildBoostPanel(engine::Scene& scene, Boosts& boosts, Tickets& tickets) {
     Picture(scene, panel, "icon/gem",
             {.name = "GemIcon",
              .anchor = {1.0f, 1.0f},
+             .pivot = Vector2{0.5f, 0.5f},
              .size = kGemGlyphSize,
              .position = {-330.0f, -kHeaderHeight * 0.5f}});
     boosts.boostPanelGemText = &Label(scene, panel,

@@ -290,6 +290,17 @@ void WireManagers(const SceneManagers& managers, OutsideServices& services,
     ads.uiManager = &uiManager;
     ads.prestige = &prestige;
     missions.prestige = &prestige;
+    pass.main = &main;
+    pass.missions = &missions;
+    pass.tournamentManager = &tournamentManager;
+    pass.prestige = &prestige;
+    pass.tickets = &tickets;
+    pass.powerMap = &powerMap;
+    pass.cards = &cards;
+    pass.challenge = &challenge;
+    pass.ballData = &ballData;
+    pass.uIManager = &uiManager;
+    pass.sounds = &sounds;
     backendMisc.main = &main;
     backendMisc.ads = &ads;
     backendMisc.powerMap = &powerMap;

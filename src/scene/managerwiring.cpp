@@ -290,6 +290,7 @@ void WireManagers(const SceneManagers& managers, OutsideServices& services,
     ads.uiManager = &uiManager;
     ads.prestige = &prestige;
     missions.prestige = &prestige;
+    missions.tournament = &tournamentManager;
     backendMisc.main = &main;
     backendMisc.ads = &ads;
     backendMisc.powerMap = &powerMap;

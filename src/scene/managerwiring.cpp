@@ -290,6 +290,7 @@ void WireManagers(const SceneManagers& managers, OutsideServices& services,
     ads.uiManager = &uiManager;
     ads.prestige = &prestige;
     missions.prestige = &prestige;
+    missions.tournament = &tournamentManager;
     pass.main = &main;
     pass.missions = &missions;
     pass.tournamentManager = &tournamentManager;

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/TimeSpan.h"
+#include "goals/Missions.h"
 #include "online/TournamentManager.h"
 #include "progression/PowerMap.h"
 #include "progression/Prestige.h"
@@ -111,7 +112,7 @@ void Pass::BuildRewardTables(bool laterVariant) {
 }
 
 engine::DateTime Pass::RealDate() const {
-    return tournamentManager->ServerTime();
+    return missions->RealDate();
 }
 
 bool Pass::ServerTimeArrived() const {

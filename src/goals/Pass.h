@@ -183,7 +183,7 @@ public:
     engine::DateTime Pass_LastLoginDay;
 
 private:
-    // The trusted current date-time.
+    // The trusted date of the weekly missions (meaningful once the server time has arrived).
     engine::DateTime RealDate() const;
     bool ServerTimeArrived() const;
     void BuildCalendar();

@@ -72,7 +72,8 @@ void AddReached(const std::vector<PassReward_Class>& track, const std::array<dou
 
 void Pass::Start() {
     assert(main != nullptr && missions != nullptr && tournamentManager != nullptr && prestige != nullptr &&
-           tickets != nullptr && powerMap != nullptr && "Pass needs its scene references");
+           tickets != nullptr && powerMap != nullptr && cards != nullptr && challenge != nullptr &&
+           ballData != nullptr && "Pass needs its scene references");
     BuildCalendar();
     const engine::DateTime now = RealDate();
     int variant = 0;

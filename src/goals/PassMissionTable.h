@@ -4,7 +4,7 @@
 // three stage goals. A goal is the kind's base value (1 for fixed goals, or a difficulty value computed at
 // the draw) times the stage's two factors, from left to right, times the benefit of `benefitCard` where one
 // is named; the five kinds with goals of another shape say `Special` and are computed by Pass. Factors
-// written Single(...) are single-precision constants widened to double. Amounts are the events' own units.
+// written AsSingle(...) are single-precision constants widened to double. Amounts are the events' own units.
 #pragma once
 
 #include <array>
@@ -33,7 +33,7 @@ struct PassMissionKind {
 
 inline constexpr int kPassMissionTitleBaseTerm = 532;
 
-constexpr double Single(float value) {
+constexpr double AsSingle(float value) {
     return value;
 }
 
@@ -72,7 +72,7 @@ inline constexpr std::array<PassMissionKind, 80> kPassMissionCatalogue{{
      5,
      PassGoalBase::DB,
      5,
-     {{{Single(0.4f), 1}, {Single(0.7f), 1}, {1, 1}}},
+     {{{AsSingle(0.4f), 1}, {AsSingle(0.7f), 1}, {1, 1}}},
      -1},
     {17,
      29,
@@ -123,7 +123,7 @@ inline constexpr std::array<PassMissionKind, 80> kPassMissionCatalogue{{
      9,
      PassGoalBase::DB,
      9,
-     {{{0.3, 1}, {Single(0.6f), 1}, {Single(0.9f), 1}}},
+     {{{0.3, 1}, {AsSingle(0.6f), 1}, {AsSingle(0.9f), 1}}},
      -1},
     {21,
      33,
@@ -142,7 +142,7 @@ inline constexpr std::array<PassMissionKind, 80> kPassMissionCatalogue{{
      10,
      PassGoalBase::DB,
      10,
-     {{{Single(0.6f), 1}, {Single(0.9f), 1}, {Single(1.2f), 1}}},
+     {{{AsSingle(0.6f), 1}, {AsSingle(0.9f), 1}, {AsSingle(1.2f), 1}}},
      -1},
     {22,
      98,
@@ -176,7 +176,7 @@ inline constexpr std::array<PassMissionKind, 80> kPassMissionCatalogue{{
      0,
      PassGoalBase::DB,
      1,
-     {{{Single(0.7f), 1}, {1, 1}, {Single(1.4f), 1}}},
+     {{{AsSingle(0.7f), 1}, {1, 1}, {AsSingle(1.4f), 1}}},
      -1},
     {64,
      73,
@@ -199,7 +199,7 @@ inline constexpr std::array<PassMissionKind, 80> kPassMissionCatalogue{{
      13,
      PassGoalBase::DB,
      1,
-     {{{Single(0.4f), 1}, {Single(0.6f), 1}, {Single(0.9f), 1}}},
+     {{{AsSingle(0.4f), 1}, {AsSingle(0.6f), 1}, {AsSingle(0.9f), 1}}},
      13},
     {72,
      81,
@@ -224,7 +224,7 @@ inline constexpr std::array<PassMissionKind, 80> kPassMissionCatalogue{{
      27,
      PassGoalBase::DM,
      0,
-     {{{0.5, 1}, {Single(0.8f), 1}, {Single(1.2f), 1}}},
+     {{{0.5, 1}, {AsSingle(0.8f), 1}, {AsSingle(1.2f), 1}}},
      27},
     {79,
      95,

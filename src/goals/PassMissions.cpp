@@ -21,7 +21,7 @@ namespace game {
 namespace {
 
 constexpr double kDamageMultiplierBase = 3'000'000.0;
-constexpr double kAdRemovalFactor = Single(1.3f);
+constexpr double kAdRemovalFactor = AsSingle(1.3f);
 constexpr double kStarterPackFactor = 2.0;
 constexpr double kEpicPackFactor = 3.0;
 constexpr float kFirstHighBallWeight = 0.5f;
@@ -91,7 +91,7 @@ PassMission Pass::NewMission(const PassMissionKind& kind) const {
         case kPassBrickCashCardExtra: {
             const double extra = static_cast<double>(CardBenefit(kCardBrickCash) + 1.0f);
             mission.Value = {LevelCleaning * 0.5 * extra, LevelCleaning * 0.5 * extra * 1.5,
-                             LevelCleaning * 0.5 * extra * Single(1.9f)};
+                             LevelCleaning * 0.5 * extra * AsSingle(1.9f)};
             return mission;
         }
         case kPassStageBonusRecomputedWithCard: {

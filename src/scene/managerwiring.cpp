@@ -291,6 +291,13 @@ void WireManagers(const SceneManagers& managers, OutsideServices& services,
     ads.prestige = &prestige;
     missions.prestige = &prestige;
     missions.tournament = &tournamentManager;
+    missions.cards = &cards;
+    missions.ballData = &ballData;
+    missions.challenge = &challenge;
+    missions.dailyGift = &dailyGift;
+    missions.uiManager = &uiManager;
+    missions.sounds = &sounds;
+    missions.skillsManager = &skillsManager;
     backendMisc.main = &main;
     backendMisc.ads = &ads;
     backendMisc.powerMap = &powerMap;

@@ -15,6 +15,9 @@ public:
     // Saved state.
     engine::DateTime lastGiftDate;
     int dailyGiftsCollected = 0;
+
+    // A gift can be claimed now.
+    bool dailyGiftAvailableBool = false;
 };
 
 }  // namespace game

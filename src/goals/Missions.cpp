@@ -3,10 +3,53 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/Clock.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "online/TournamentManager.h"
 #include "progression/Prestige.h"
+#include "ui/widgetstate.h"
 
 namespace game {
+
+void Missions::Start() {
+    LogedLocalDate = GetEngine().GetClock().Now();
+    ShowOpenPanelButton();
+    StartRoutine("UpdateUI_FirstTime", UpdateUI_FirstTime());
+    StartRoutine("UpdateUIPerSecond", UpdateUIPerSecond());
+    SetNotificationImage();
+    StartRoutine("CheckAvailableMissions", CheckAvailableMissions());
+}
+
+engine::Routine Missions::UpdateUI_FirstTime() {
+    for (;;) {
+        co_await engine::Wait(kRefreshSeconds);
+        if (ServerTimeKnown()) {
+            UpdateUI();
+            co_return;
+        }
+    }
+}
+
+engine::Routine Missions::UpdateUIPerSecond() {
+    for (;;) {
+        co_await engine::Wait(kRefreshSeconds);
+        if (widget_state::IsOpen(MissionsPanel)) {
+            UpdateUI();
+        }
+    }
+}
+
+engine::Routine Missions::CheckAvailableMissions() {
+    for (;;) {
+        co_await engine::Wait(kCheckSeconds);
+        SetMissionsState();
+    }
+}
+
+bool Missions::ServerTimeKnown() const {
+    return tournament != nullptr && tournament->serverTimeUpdated;
+}
 
 void Missions::AddMissionProgress(int MissionNumber, double Progress) {
     assert(prestige != nullptr && "Missions needs its prestige reference");

@@ -1,5 +1,5 @@
-// The trusted date and the mission week of Missions: RealDate, the weekly state check and the layout of a
-// new week's unlock slots.
+// The trusted date and the mission week of Missions: RealDate, the weekly state check (which also rebuilds
+// the catalogue and draws for the slots that came due) and the layout of a new week's unlock slots.
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
@@ -25,10 +25,6 @@ int DaysSinceMonday(engine::DayOfWeek day) {
 
 }  // namespace
 
-void Missions::Start() {
-    LogedLocalDate = GetEngine().GetClock().Now();
-}
-
 engine::DateTime Missions::RealDate() const {
     assert(tournament != nullptr && "Missions needs its tournament reference");
     const engine::DateTime snapshot = tournament->serverTimeSnapshot;
@@ -39,8 +35,7 @@ engine::DateTime Missions::RealDate() const {
 }
 
 void Missions::SetMissionsState() {
-    assert(tournament != nullptr && "Missions needs its tournament reference");
-    if (!tournament->serverTimeUpdated) {
+    if (!ServerTimeKnown()) {
         return;
     }
     if (RealDate().Date() > NextResetDate.Date()) {
@@ -51,6 +46,8 @@ void Missions::SetMissionsState() {
         ReceivedMissions = {};
         UpdateDates();
     }
+    AddPossibleMissions();
+    AddNewMission();
 }
 
 void Missions::UpdateDates() {

@@ -52,6 +52,7 @@ void Prestige::PrestigeStart() {
     }
     missions->AddMissionProgress(kMissionPrestige, 1.0);
     pass->AddPassMissionProgress(kPassPrestige, 1.0);
+    missions->ShowOpenPanelButton();
     if (prestigeCount == 1) {
         SetActive(missions->MissionsButtonNotification, true);
     }

@@ -10,6 +10,7 @@
 #include "scene/helpobjects.h"
 #include "scene/hud.h"
 #include "scene/managerwiring.h"
+#include "scene/missionpanels.h"
 #include "scene/noticewindows.h"
 #include "scene/perkpanels.h"
 #include "scene/playfieldarea.h"
@@ -37,6 +38,7 @@ void GameScene::Build(engine::Scene& scene, OutsideServices& services) {
     hud::BuildIdlePanel(scene, managers);
     notice_windows::Build(scene, managers);
     prestige_panels::Build(scene, managers);
+    mission_panels::Build(scene, canvas, managers);
     effects::BuildPoolsAndOverlays(scene, managers, playfield);
     manager_wiring::WireSaveLoad(managers);
 }

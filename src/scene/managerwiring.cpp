@@ -302,6 +302,13 @@ void WireManagers(const SceneManagers& managers, OutsideServices& services,
     pass.ballData = &ballData;
     pass.uIManager = &uiManager;
     pass.sounds = &sounds;
+    missions.cards = &cards;
+    missions.ballData = &ballData;
+    missions.challenge = &challenge;
+    missions.dailyGift = &dailyGift;
+    missions.uiManager = &uiManager;
+    missions.sounds = &sounds;
+    missions.skillsManager = &skillsManager;
     backendMisc.main = &main;
     backendMisc.ads = &ads;
     backendMisc.powerMap = &powerMap;

@@ -9,6 +9,7 @@
 #include "collection/Perks.h"
 #include "core/Main.h"
 #include "engine/GameObject.h"
+#include "goals/Missions.h"
 #include "progression/Prestige.h"
 #include "ui/Sounds.h"
 #include "ui/UIManager.h"
@@ -190,7 +191,19 @@ constexpr ClosingEntry kGroup2[] = {
     {WindowOpen<&UIManager::prestigePackAdPanel>, CloseDirectly<&UIManager::prestigePackAdPanel>},
 };
 
-constexpr std::span<const ClosingEntry> kClosingGroups[] = {kGroup1, kGroup2};
+bool MissionsPanelOpen(const UIManager& ui) {
+    return ui.main != nullptr && ui.main->missions != nullptr && IsOpen(ui.main->missions->MissionsPanel);
+}
+
+void MissionsPanelClose(UIManager& ui) {
+    ui.main->missions->MissionsPanel->Close();
+}
+
+constexpr ClosingEntry kGroup3[] = {
+    {MissionsPanelOpen, MissionsPanelClose},
+};
+
+constexpr std::span<const ClosingEntry> kClosingGroups[] = {kGroup1, kGroup2, kGroup3};
 
 void CloseTopLayer(UIManager& ui, const ClosingEntry& entry) {
     for (const ClosingEntry& sub : entry.subEntries) {

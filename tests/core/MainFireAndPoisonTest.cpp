@@ -37,6 +37,8 @@ constexpr int kFramesPerSecond = 4;
 class FireAndPoisonScene : public testsupport::GameSceneFixture {
 protected:
     void SetUp() override {
+        // Without the server time the weekly state check leaves the board that the tests set up alone.
+        Services().LocalServerFunctionsStandIn().Control("serverTime").NeverAnswer();
         RunFrames(1);
         Main& main = GetMain();
         for (engine::GameObject* ball : main.ballObject) {

@@ -89,6 +89,8 @@ public:
     // A new game, its stage cleared down to two far-apart green bricks (0 and 1) that no hit destroys, no
     // cards, no skills, neutral bonuses, plenty of cash and gems, after the first prestige.
     void Prepare() {
+        // Without the server time the weekly state check leaves the board that the tests set up alone.
+        Services().LocalServerFunctionsStandIn().Control("serverTime").NeverAnswer();
         RunFrames(1);
         Main& main = GetMain();
         testsupport::ClearPlayfield(main);

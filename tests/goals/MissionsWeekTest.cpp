@@ -6,14 +6,15 @@
 #include <cstddef>
 #include <string>
 
-#include "core/Main.h"
 #include "engine/DateTime.h"
 #include "engine/TimeSpan.h"
 #include "goals/Mission.h"
+#include "goals/MissionWeekScene.h"
 #include "goals/Missions.h"
 #include "online/TournamentManager.h"
+#include "persistence/SavedGameFixture.h"
+#include "progression/Prestige.h"
 #include "sdk/CallControl.h"
-#include "support/GameSceneFixture.h"
 
 namespace game {
 namespace {
@@ -21,25 +22,8 @@ namespace {
 using engine::DateTime;
 using engine::TimeSpan;
 
-class MissionsWeekTest : public testsupport::GameSceneFixture {
+class MissionsWeekTest : public testing::MissionWeekScene {
 protected:
-    // The device's local clock runs 5 hours ahead of UTC, and the server 3 days behind the device, so
-    // neither the device's date nor its local time of day can pass for the server's.
-    static constexpr double kDeviceUtcOffsetHours = 5.0;
-    static constexpr double kServerBehindDays = 3.0;
-
-    // Starts the scene with the server's UTC clock reading `serverNow` and waits for its answer.
-    void StartAtServerTime(DateTime serverNow) {
-        GetClock().SetUtcOffset(TimeSpan::FromHours(kDeviceUtcOffsetHours));
-        GetClock().SetUtc(serverNow.AddDays(kServerBehindDays));
-        Services().LocalServerFunctionsStandIn().Clock().SetOffset(TimeSpan::FromDays(-kServerBehindDays));
-        RunFrames(10);
-        ASSERT_TRUE(Tournament().serverTimeUpdated);
-    }
-
-    Missions& GetMissions() { return *GetMain().missions; }
-    TournamentManager& Tournament() { return *GetMain().tournamentManager; }
-
     // The week's slot times in one text, to compare a whole layout at once.
     static std::string Slots(const Missions& missions, std::size_t from, std::size_t to) {
         std::string text;
@@ -184,6 +168,53 @@ TEST_F(MissionsWeekTest, BeforeAnyAnswerADeviceClockSetBackGivesTheFirstDateNotA
     RunFrames(10);
     GetClock().Advance(TimeSpan::FromDays(-1));
     EXPECT_EQ(GetMissions().RealDate(), DateTime::MinValue);
+}
+
+// The week and its board go through the save file and carry on after the load.
+class MissionsSaveTest : public testsupport::SavedGameFixture {};
+
+TEST_F(MissionsSaveTest, TheWeekAndItsBoardComeBackFromTheSaveAndCarryOn) {
+    // The saved game's device clock reads Wednesday 2024-05-01 12:00; the server agrees.
+    StartGame();
+    Missions& before = *GetMain().missions;
+    GetMain().prestige->prestigeCount = 2;
+    before.NextResetDate = DateTime(2024, 5, 5, 9, 0, 0);
+    before.LastLoguin = DateTime(2024, 5, 1);
+    for (std::size_t slot = 0; slot < Missions::kUsedWeekSlots; ++slot) {
+        before.TimeMissionsOfWeek[slot] = DateTime(2024, 4, 29).AddHours(4.0 * static_cast<double>(slot));
+        before.UnlockMissionsOfWeek[slot] = slot <= 12;
+    }
+    before.MissionsInPanel = {
+        Mission{6, "Destroy 100 bricks.", 100.0, 40.0, false},
+        Mission{93, "Use Power Hungry or Cash Windfall from the boost menu.", 1.0, 1.0, true}};
+    before.ReceivedMissions = {6, 93, 11, 3};
+    before.MissionsCompleteThisWeek = 6;
+    const std::array<bool, Missions::kChestRewards> chests{true, false, false, false, false};
+    before.SkillpointsRewardsColected = chests;
+    before.GemsEarnedFromMissions = 22.0;
+    before.SkillpointsEarnedFromMissions = 4.0;
+    Manager().Save(false);
+
+    Restart();
+    Game().RunFrames(2 * 60);  // the server time arrives and the first refresh runs
+    const Missions& after = *GetMain().missions;
+    EXPECT_EQ(after.NextResetDate, DateTime(2024, 5, 5, 9, 0, 0));
+    EXPECT_EQ(after.LastLoguin, DateTime(2024, 5, 1));
+    EXPECT_EQ(after.TimeMissionsOfWeek[12], DateTime(2024, 5, 1, 0, 0, 0));
+    EXPECT_TRUE(after.UnlockMissionsOfWeek[12]);
+    EXPECT_EQ(after.MissionsCompleteThisWeek, 6);
+    EXPECT_EQ(after.SkillpointsRewardsColected, chests);
+    EXPECT_EQ(after.GemsEarnedFromMissions, 22.0);
+    EXPECT_EQ(after.SkillpointsEarnedFromMissions, 4.0);
+    // Slots 13 and 14 (Wednesday 04:00 and 08:00) were not spent at the save: each draws one more mission.
+    ASSERT_EQ(after.MissionsInPanel.size(), 4u);
+    EXPECT_EQ(after.MissionsInPanel[0].Title, "Destroy 100 bricks.");
+    EXPECT_EQ(after.MissionsInPanel[0].ProgressValue, 40.0);
+    EXPECT_TRUE(after.MissionsInPanel[1].Complete);
+    EXPECT_TRUE(after.UnlockMissionsOfWeek[14]);
+    EXPECT_FALSE(after.UnlockMissionsOfWeek[15]);
+    EXPECT_EQ(after.ReceivedMissions.size(), 6u);
+    EXPECT_EQ(after.ReceivedMissions.back(), after.MissionsInPanel[3].MissionNumber);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "core/Main.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "goals/Missions.h"
 #include "progression/Prestige.h"
 #include "support/GameSceneFixture.h"
 #include "ui/UIManager.h"
@@ -51,6 +52,7 @@ enum class Panel {
     DoublePrestige,
     PrestigeBadgeInfo,
     Perk,
+    Missions,
 };
 
 constexpr Panel kAllPanels[] = {Panel::BallUpgrade,
@@ -78,7 +80,8 @@ constexpr Panel kAllPanels[] = {Panel::BallUpgrade,
                                 Panel::PrestigeAreYouSure,
                                 Panel::DoublePrestige,
                                 Panel::PrestigeBadgeInfo,
-                                Panel::Perk};
+                                Panel::Perk,
+                                Panel::Missions};
 
 const char* Name(Panel panel) {
     switch (panel) {
@@ -134,6 +137,8 @@ const char* Name(Panel panel) {
             return "badge information";
         case Panel::Perk:
             return "perk window";
+        case Panel::Missions:
+            return "missions window";
     }
     return "?";
 }
@@ -228,6 +233,8 @@ protected:
                 return ui.prestige->prestigeBadgeInfoPanel;
             case Panel::Perk:
                 return GetMain().perks->perkPanel;
+            case Panel::Missions:
+                return GetMain().missions->MissionsPanel;
             case Panel::AdRewardClaim:
             case Panel::MegaCashBall:
                 return nullptr;
@@ -351,6 +358,10 @@ TEST_F(UIManagerClosingTest, OneCallClosesTheTopLayerOfEachGroup) {
         {"the prestige window goes before the perk window", {P::Prestige, P::Perk}, {P::Perk}},
         {"the perk window goes before the store", {P::Perk, P::Store}, {P::Store}},
         {"a card window and a perk window close in one call, one per group", {P::Card, P::Perk}, {}},
+        {"the missions window is closed by every call", {P::Missions}, {}},
+        {"the missions window is closed by every call, whatever else is open",
+         {P::Missions, P::BallUpgrade, P::BallDetail, P::Boost, P::Prestige},
+         {P::BallUpgrade, P::Prestige}},
         {"the offline-earnings, shield-brick and tip windows are no group's",
          {P::Idle, P::ShieldBrick, P::Tip},
          {P::Idle, P::ShieldBrick, P::Tip}},

@@ -96,7 +96,8 @@ public:
     void ChallengeSellGalaxyCalc();
     void ChallengeProgressPanelUpdate();
 
-    // "HH:mm:ss" of a remaining span, or "Times Up!" when it is not above zero.
+    // "HH:mm:ss" of a remaining span (whole hours, so a full day is 24:00:00), or "Times Up!" when it is
+    // not above zero.
     static std::string RemainingText(engine::TimeSpan remaining);
 
     // Scene references.

@@ -70,9 +70,10 @@ std::string Challenge::RemainingText(engine::TimeSpan remaining) {
     if (remaining.Ticks() <= 0) {
         return kTimesUp;
     }
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", remaining.Hours(), remaining.Minutes(),
-                  remaining.Seconds());
+    // Whole hours rather than the hour of a day: a fresh challenge's full day reads 24:00:00, not 00:00:00.
+    const auto hours = static_cast<long long>(remaining.Ticks() / engine::TimeSpan::kTicksPerHour);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lld:%02d:%02d", hours, remaining.Minutes(), remaining.Seconds());
     return text;
 }
 

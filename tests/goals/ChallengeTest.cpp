@@ -147,6 +147,27 @@ TEST_F(ChallengeTest, AStartWithTheMouseForcesAPrestigeAndRunsTheChallengeForADa
     EXPECT_FALSE(challenge.endChallengeEarlyButtonObject->ActiveInHierarchy());
 }
 
+TEST_F(ChallengeTest, TheEndEarlyConfirmationEndsTheChallengeAndOffersTheClaim) {
+    Enter(2, 1e9);
+    StartWithTheMouse(false);
+    Challenge& challenge = GetChallenge();
+    ASSERT_TRUE(challenge.challengeActiveBool);
+    ClickOn(*challenge.endChallengeEarlyButtonObject);
+    EXPECT_TRUE(challenge.challengeEndEarlyAreYouSurePanelOpenBool);
+    EXPECT_FALSE(challenge.challengeProgressSpecificPanel->ActiveSelf());
+    ClickNamed(*challenge.challengeEndEarlyAreYouSurePanel, "ConfirmButton");
+    EXPECT_FALSE(challenge.challengeActiveBool);
+    EXPECT_TRUE(challenge.challengeRewardReady);
+    EXPECT_FALSE(challenge.challengeEndEarlyAreYouSurePanel->ActiveSelf());
+    EXPECT_TRUE(challenge.challengeRewardClaimButtonObject->ActiveInHierarchy());
+    EXPECT_FALSE(challenge.endChallengeEarlyButtonObject->ActiveInHierarchy());
+    // The button now opens the progress window again, not the start window.
+    challenge.ChallengeProgressPanelClose();
+    challenge.ChallengeButtonTap();
+    EXPECT_TRUE(challenge.challengeProgressPanelOpen);
+    EXPECT_FALSE(challenge.challengeStartPanelOpen);
+}
+
 // Whoever forces the prestige, gems never go negative: the double form takes its 50 gems or does not
 // start at all.
 TEST_F(ChallengeTest, TheDoubleStartTakesFiftyGemsOrStartsNothing) {
@@ -347,6 +368,23 @@ TEST_F(ChallengeTest, TheNextChallengeShowsSeventyTwoHoursAfterTheClaimByTheTrus
     EXPECT_GT(challenge.lastChallengeFinishedTime, kStart.AddHours(1.9));
     EXPECT_LT(challenge.lastChallengeFinishedTime, kStart.AddHours(2.1));
     EXPECT_FALSE(challenge.challengeUpperButtonObject->ActiveSelf());
+}
+
+TEST(ChallengeRemainingTextTest, TheRemainingTimeReadsAsHoursMinutesAndSeconds) {
+    struct Case {
+        TimeSpan remaining;
+        const char* text;
+    };
+    const Case cases[] = {
+        {TimeSpan(0, 23, 59, 59), "23:59:59"},
+        {TimeSpan(1, 0, 0, 0), "24:00:00"},  // a challenge just begun
+        {TimeSpan(0, 0, 0, 1), "00:00:01"},
+        {TimeSpan::Zero, "Times Up!"},
+        {TimeSpan::FromSeconds(-5.0), "Times Up!"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Challenge::RemainingText(c.remaining), c.text);
+    }
 }
 
 class ChallengeSaveTest : public testsupport::SavedGameFixture {};

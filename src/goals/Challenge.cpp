@@ -100,6 +100,10 @@ engine::Routine Challenge::ChallengeFunction() {
 }
 
 void Challenge::ChallengeEnd() {
+    if (!challengeActiveBool) {
+        engine::Log::Warning("No challenge runs; there is nothing to end");
+        return;
+    }
     ChallengeFunctionStop();
     challengeActiveBool = false;
     challengeRewardReady = true;

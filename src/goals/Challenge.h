@@ -58,7 +58,8 @@ public:
     // without 50 gems is refused whole: no challenge, no prestige, no gems taken (logged); the
     // confirmation page stays.
     void StartChallenge();
-    // Ends the running challenge: its reward waits with the tier of the run value reached.
+    // Ends the running challenge: its reward waits with the tier of the run value reached. Without a
+    // running challenge nothing happens (logged): no reward comes from nowhere.
     void ChallengeEnd();
     // Sets the tier fields from endGalaxyValue while a reward waits, else from the current run value. A
     // value that is not a number changes nothing.

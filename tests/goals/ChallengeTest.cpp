@@ -161,11 +161,18 @@ TEST_F(ChallengeTest, TheEndEarlyConfirmationEndsTheChallengeAndOffersTheClaim) 
     EXPECT_FALSE(challenge.challengeEndEarlyAreYouSurePanel->ActiveSelf());
     EXPECT_TRUE(challenge.challengeRewardClaimButtonObject->ActiveInHierarchy());
     EXPECT_FALSE(challenge.endChallengeEarlyButtonObject->ActiveInHierarchy());
-    // The button now opens the progress window again, not the start window.
-    challenge.ChallengeProgressPanelClose();
+    // A second end changes nothing.
+    challenge.ChallengeEnd();
+    EXPECT_TRUE(challenge.challengeRewardReady);
+    challenge.RewardCollect();
+    challenge.StarPanelClose();
+    challenge.ChallengeEnd();
+    EXPECT_FALSE(challenge.challengeRewardReady);
+    EXPECT_EQ(challenge.challengesCompleted, 1);
+    // The button opens the start window again once the reward is taken.
     challenge.ChallengeButtonTap();
-    EXPECT_TRUE(challenge.challengeProgressPanelOpen);
-    EXPECT_FALSE(challenge.challengeStartPanelOpen);
+    EXPECT_FALSE(challenge.challengeProgressPanelOpen);
+    EXPECT_TRUE(challenge.challengeStartPanelOpen);
 }
 
 // Whoever forces the prestige, gems never go negative: the double form takes its 50 gems or does not

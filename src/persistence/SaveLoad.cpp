@@ -316,6 +316,11 @@ void SaveLoad::Reset() {
     backendMisc->cheaterBoolManual = 0;
     backendMisc->displayNameChangeFirstTimeBool = false;
 
+    for (std::size_t kind = 0; kind < challenge->resourceBadges.size(); ++kind) {
+        if (challenge->resourceBadges[kind] > 0) {
+            Hide(challenge->resourceBadgeObject[kind]);
+        }
+    }
     challenge->resourceBadges.fill(0);
     challenge->challengesCompleted = 0;
     challenge->bestChallengeTier = 0;

@@ -6,6 +6,7 @@
 #include "scene/SceneManagers.h"
 #include "scene/boostpanels.h"
 #include "scene/cardpanels.h"
+#include "scene/challengepanels.h"
 #include "scene/effects.h"
 #include "scene/helpobjects.h"
 #include "scene/hud.h"
@@ -39,6 +40,7 @@ void GameScene::Build(engine::Scene& scene, OutsideServices& services) {
     notice_windows::Build(scene, managers);
     prestige_panels::Build(scene, managers);
     mission_panels::Build(scene, canvas, managers);
+    challenge_panels::Build(scene, canvas, managers);
     effects::BuildPoolsAndOverlays(scene, managers, playfield);
     manager_wiring::WireSaveLoad(managers);
 }

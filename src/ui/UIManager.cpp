@@ -725,6 +725,13 @@ void UIManager::BallTilesUpdate() {
     assert(ballData != nullptr);
     for (std::size_t kind = 0; kind < kKinds; ++kind) {
         const bool unlocked = ballData->ballUnlocked[kind];
+        // A kind's badge marker shows from its first challenge badge on; only a new game hides it.
+        if (Challenge* challenge = main->challenge;
+            challenge != nullptr && kind < Challenge::kBadgeSlots && challenge->resourceBadges[kind] >= 1) {
+            SetActive(challenge->resourceBadgeObject[kind], true);
+            SetText(challenge->resourceBadgeBenefitText[kind],
+                    std::to_string(challenge->resourceBadges[kind]));
+        }
         SetActive(ballUpgradePanelTileObject[kind], unlocked);
         if (unlocked) {
             SetSkin(ballUpgradePanelImage[kind], main, kind);

@@ -9,6 +9,7 @@
 #include "collection/Perks.h"
 #include "core/Main.h"
 #include "engine/GameObject.h"
+#include "goals/Challenge.h"
 #include "goals/Missions.h"
 #include "progression/Prestige.h"
 #include "ui/Sounds.h"
@@ -149,6 +150,29 @@ bool MegaCashBallPanelShown(const UIManager& ui) {
     return ui.megaCashBallPanel != nullptr && ui.megaCashBallPanel->ActiveInHierarchy();
 }
 
+// The two challenge windows count as open by their owner's flags.
+Challenge* ChallengeOf(const UIManager& ui) {
+    return ui.main != nullptr ? ui.main->challenge : nullptr;
+}
+
+bool ChallengeStartPanelOpen(const UIManager& ui) {
+    const Challenge* challenge = ChallengeOf(ui);
+    return challenge != nullptr && challenge->challengeStartPanelOpen;
+}
+
+void ChallengeStartPanelClose(UIManager& ui) {
+    ChallengeOf(ui)->ChallengeStartPanelClose();
+}
+
+bool ChallengeProgressPanelOpen(const UIManager& ui) {
+    const Challenge* challenge = ChallengeOf(ui);
+    return challenge != nullptr && challenge->challengeProgressPanelOpen;
+}
+
+void ChallengeProgressPanelClose(UIManager& ui) {
+    ChallengeOf(ui)->ChallengeProgressPanelClose();
+}
+
 constexpr ClosingEntry kBallUpgradeSubPanels[] = {
     {WindowOpen<&UIManager::ballDetailPanel>, Call<&UIManager::BallDetailPanelClose>},
     {AdBoostPanelOpen, AdBoostPanelClose},
@@ -184,6 +208,8 @@ constexpr ClosingEntry kGroup2[] = {
     {PrestigeWindowOpen<&Prestige::prestigePanel>, PrestigeCall<&Prestige::PrestigePanelClose>,
      kPrestigeSubPanels},
     {PerkPanelOpen, PerkPanelClose},
+    {ChallengeStartPanelOpen, ChallengeStartPanelClose},
+    {ChallengeProgressPanelOpen, ChallengeProgressPanelClose},
     {WindowOpen<&UIManager::storePanel>, ClickAndClose<&UIManager::storePanel>},
     {WindowOpen<&UIManager::starterPackAdPanel>, Call<&UIManager::StarterPackAdPanelClose>},
     {WindowOpen<&UIManager::epicPackAdPanel>, ClickAndClose<&UIManager::epicPackAdPanel>},

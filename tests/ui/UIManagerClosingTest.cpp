@@ -16,6 +16,7 @@
 #include "core/Main.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "goals/Challenge.h"
 #include "goals/Missions.h"
 #include "progression/Prestige.h"
 #include "support/GameSceneFixture.h"
@@ -52,6 +53,8 @@ enum class Panel {
     DoublePrestige,
     PrestigeBadgeInfo,
     Perk,
+    ChallengeStart,
+    ChallengeProgress,
     Missions,
 };
 
@@ -81,6 +84,8 @@ constexpr Panel kAllPanels[] = {Panel::BallUpgrade,
                                 Panel::DoublePrestige,
                                 Panel::PrestigeBadgeInfo,
                                 Panel::Perk,
+                                Panel::ChallengeStart,
+                                Panel::ChallengeProgress,
                                 Panel::Missions};
 
 const char* Name(Panel panel) {
@@ -137,6 +142,10 @@ const char* Name(Panel panel) {
             return "badge information";
         case Panel::Perk:
             return "perk window";
+        case Panel::ChallengeStart:
+            return "challenge start window";
+        case Panel::ChallengeProgress:
+            return "challenge progress window";
         case Panel::Missions:
             return "missions window";
     }
@@ -233,6 +242,10 @@ protected:
                 return ui.prestige->prestigeBadgeInfoPanel;
             case Panel::Perk:
                 return GetMain().perks->perkPanel;
+            case Panel::ChallengeStart:
+                return GetMain().challenge->challengeStartPanel;
+            case Panel::ChallengeProgress:
+                return GetMain().challenge->challengeProgressPanel;
             case Panel::Missions:
                 return GetMain().missions->MissionsPanel;
             case Panel::AdRewardClaim:
@@ -250,6 +263,12 @@ protected:
             case Panel::MegaCashBall:
                 megaCashBall->SetActive(true);
                 return;
+            case Panel::ChallengeStart:
+                GetMain().challenge->challengeStartPanelOpen = true;
+                break;
+            case Panel::ChallengeProgress:
+                GetMain().challenge->challengeProgressPanelOpen = true;
+                break;
             default:
                 break;
         }
@@ -264,6 +283,11 @@ protected:
                 return IsOpen(Panel::AdReward) && GetMain().boosts->adRewardClaimObject->ActiveSelf();
             case Panel::MegaCashBall:
                 return Ui().megaCashBallPanel->ActiveInHierarchy();
+            // The challenge windows count as open by their owner's flags.
+            case Panel::ChallengeStart:
+                return GetMain().challenge->challengeStartPanelOpen;
+            case Panel::ChallengeProgress:
+                return GetMain().challenge->challengeProgressPanelOpen;
             default:
                 return WindowOf(panel)->IsOpen();
         }
@@ -358,6 +382,16 @@ TEST_F(UIManagerClosingTest, OneCallClosesTheTopLayerOfEachGroup) {
         {"the prestige window goes before the perk window", {P::Prestige, P::Perk}, {P::Perk}},
         {"the perk window goes before the store", {P::Perk, P::Store}, {P::Store}},
         {"a card window and a perk window close in one call, one per group", {P::Card, P::Perk}, {}},
+        {"the perk window goes before the challenge start window",
+         {P::Perk, P::ChallengeStart},
+         {P::ChallengeStart}},
+        {"the challenge start window goes before the progress window",
+         {P::ChallengeStart, P::ChallengeProgress},
+         {P::ChallengeProgress}},
+        {"the challenge progress window goes before the store", {P::ChallengeProgress, P::Store}, {P::Store}},
+        {"the challenge progress window and the card window close in one call",
+         {P::ChallengeProgress, P::Card},
+         {}},
         {"the missions window is closed by every call", {P::Missions}, {}},
         {"the missions window is closed by every call, whatever else is open",
          {P::Missions, P::BallUpgrade, P::BallDetail, P::Boost, P::Prestige},
@@ -374,6 +408,8 @@ TEST_F(UIManagerClosingTest, OneCallClosesTheTopLayerOfEachGroup) {
             }
         }
         GetMain().boosts->adRewardClaimObject->SetActive(false);
+        GetMain().challenge->challengeStartPanelOpen = false;
+        GetMain().challenge->challengeProgressPanelOpen = false;
         megaCashBall->SetActive(false);
         ASSERT_EQ(Names(OpenPanels()), "{}");
         for (Panel panel : c.before) {

@@ -280,6 +280,33 @@ void TournamentManager::CheckTournamentButton() {
         joinAvailability = false;
         joinTournamentErrorString = *reason;
     }
+    if (tournamentButton != nullptr) {
+        tournamentButton->SetActive(showTournamentButton);
+    }
+    RefreshTournamentPanel();
+}
+
+void TournamentManager::RefreshTournamentPanel() {
+    if (tournamentStatusText != nullptr) {
+        tournamentStatusText->text = tournamentPlay ? "You are playing in the tournament"
+                                     : joining_     ? "Joining..."
+                                     : OpenToJoin() ? "A tournament is open"
+                                                    : "No tournament is open";
+    }
+    if (tournamentReasonText != nullptr) {
+        tournamentReasonText->text = !joinMessage.empty() ? joinMessage : joinTournamentErrorString;
+    }
+    const bool cheater = backendMisc != nullptr && backendMisc->cheaterBool != 0;
+    if (tournamentJoinButton != nullptr) {
+        tournamentJoinButton->interactable = joinAvailability && !cheater && !joining_;
+    }
+    const bool enoughGems = main != nullptr && main->gems >= kDoublePrestigeGems;
+    if (tournamentSingleButton != nullptr) {
+        tournamentSingleButton->interactable = doublePrestigeBool;
+    }
+    if (tournamentDoubleButton != nullptr) {
+        tournamentDoubleButton->interactable = !doublePrestigeBool && enoughGems;
+    }
 }
 
 engine::Routine TournamentManager::TournamentButtonChecker() {
@@ -300,6 +327,8 @@ void TournamentManager::JoinTournament(bool doublePrestige) {
 void TournamentManager::JoinFailed(const std::string& message) {
     joinMessage = message;
     joining_ = false;
+    doublePrestigeBool = false;
+    RefreshTournamentPanel();
     OnJoinFinished.Raise();
 }
 
@@ -400,6 +429,8 @@ engine::Routine TournamentManager::JoinRoutine(bool doublePrestige) {
         saveLoad->Save(false);
     }
     joining_ = false;
+    doublePrestigeBool = false;
+    CheckTournamentButton();
     OnJoinFinished.Raise();
 }
 

@@ -110,6 +110,9 @@ public:
     // start view; the double choice is cleared on every outcome.
     void JoinTournament(bool doublePrestige);
     bool Joining() const { return joining_; }
+    // Shows the tournament window's state: open or not, the reason or the last join's message, the
+    // choice and the join button's state.
+    void RefreshTournamentPanel();
 
     bool serverTimeUpdated = false;
     engine::DateTime serverTimeSnapshot;  // UTC value without a kind mark; MinValue until the first attempt
@@ -142,7 +145,17 @@ public:
     // Raised whenever a join attempt ends (accepted or not), for the window to switch views.
     engine::Event<> OnJoinFinished;
 
+    // The double prestige chosen in the tournament window for the next join; cleared when a join ends.
+    bool doublePrestigeBool = false;
+
     // Scene references.
+    engine::GameObject* tournamentButton = nullptr;
+    Window* tournamentPanel = nullptr;
+    engine::Text* tournamentStatusText = nullptr;
+    engine::Text* tournamentReasonText = nullptr;
+    engine::Button* tournamentSingleButton = nullptr;
+    engine::Button* tournamentDoubleButton = nullptr;
+    engine::Button* tournamentJoinButton = nullptr;
     Main* main = nullptr;
     Prestige* prestige = nullptr;
     Challenge* challenge = nullptr;

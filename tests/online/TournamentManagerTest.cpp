@@ -23,6 +23,7 @@
 #include "scene/OutsideServices.h"
 #include "sdk/LocalTournamentServer.h"
 #include "support/GameSceneFixture.h"
+#include "ui/Window.h"
 
 namespace game {
 namespace {
@@ -320,6 +321,7 @@ protected:
     sdk::LocalTournamentServer& Server() { return Services().LocalTournamentServerStandIn(); }
     sdk::LocalServerFunctions& Functions() { return Services().LocalServerFunctionsStandIn(); }
     // Joins and runs frames until the attempt ends.
+    void RunSeconds(double seconds) { RunFrames(static_cast<int>(seconds * 60.0)); }
     void Join(bool doublePrestige = false) {
         manager->JoinTournament(doublePrestige);
         for (int i = 0; i < 30 && manager->Joining(); ++i) {
@@ -541,6 +543,26 @@ INSTANTIATE_TEST_SUITE_P(
                            });
                        }}),
     [](const ::testing::TestParamInfo<JoinAnswerCase>& info) { return info.param.name; });
+
+TEST_F(TournamentSceneTest, ThePlayerSeesTheOpeningAndJoinsFromTheTournamentWindow) {
+    manager->main->gems = 80;
+    RunSeconds(4.5);  // the button check runs every 4 s
+    ASSERT_TRUE(manager->tournamentButton->ActiveSelf());
+    manager->tournamentButton->GetComponent<engine::Button>()->Click();
+    ASSERT_TRUE(manager->tournamentPanel->IsOpen());
+    EXPECT_EQ(manager->tournamentStatusText->text, "A tournament is open");
+    ASSERT_TRUE(manager->tournamentJoinButton->interactable);
+    manager->tournamentDoubleButton->Click();
+    EXPECT_TRUE(manager->doublePrestigeBool);
+    manager->tournamentJoinButton->Click();
+    EXPECT_FALSE(manager->tournamentJoinButton->interactable) << "one join at a time";
+    RunFrames(30);
+    EXPECT_TRUE(manager->tournamentPlay);
+    EXPECT_EQ(manager->main->gems, 30);
+    EXPECT_FALSE(manager->doublePrestigeBool);
+    EXPECT_EQ(manager->tournamentStatusText->text, "You are playing in the tournament");
+    EXPECT_FALSE(manager->tournamentJoinButton->interactable);
+}
 
 TEST_F(TournamentSceneTest, UninitializedIsNotANameToJoinWith) {
     manager->username = "Uninitialized";

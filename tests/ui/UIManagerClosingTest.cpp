@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "goals/Missions.h"
+#include "online/TournamentManager.h"
 #include "progression/Prestige.h"
 #include "support/GameSceneFixture.h"
 #include "ui/UIManager.h"
@@ -53,6 +54,7 @@ enum class Panel {
     PrestigeBadgeInfo,
     Perk,
     Missions,
+    Tournament,
 };
 
 constexpr Panel kAllPanels[] = {Panel::BallUpgrade,
@@ -81,7 +83,8 @@ constexpr Panel kAllPanels[] = {Panel::BallUpgrade,
                                 Panel::DoublePrestige,
                                 Panel::PrestigeBadgeInfo,
                                 Panel::Perk,
-                                Panel::Missions};
+                                Panel::Missions,
+                                Panel::Tournament};
 
 const char* Name(Panel panel) {
     switch (panel) {
@@ -139,6 +142,8 @@ const char* Name(Panel panel) {
             return "perk window";
         case Panel::Missions:
             return "missions window";
+        case Panel::Tournament:
+            return "tournament window";
     }
     return "?";
 }
@@ -235,6 +240,8 @@ protected:
                 return GetMain().perks->perkPanel;
             case Panel::Missions:
                 return GetMain().missions->MissionsPanel;
+            case Panel::Tournament:
+                return GetMain().tournamentManager->tournamentPanel;
             case Panel::AdRewardClaim:
             case Panel::MegaCashBall:
                 return nullptr;
@@ -327,6 +334,9 @@ TEST_F(UIManagerClosingTest, OneCallClosesTheTopLayerOfEachGroup) {
          {P::EpicPackAd, P::PrestigePackAd},
          {P::PrestigePackAd}},
         {"the prestige-pack advert closes", {P::PrestigePackAd}, {}},
+        {"the prestige-pack advert goes before the tournament window",
+         {P::PrestigePackAd, P::Tournament},
+         {P::Tournament}},
         {"one layer of each group in one call", {P::BallUpgrade, P::BallDetail, P::Store}, {P::BallUpgrade}},
         {"a waiting reward blocks nothing of the other group",
          {P::AdReward, P::AdRewardClaim, P::EpicPackAd},

@@ -10,7 +10,9 @@
 // clock minus it. Nothing of it is saved: every scene starts over.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -32,7 +34,12 @@ class Text;
 namespace game {
 
 class BackendMisc;
+class Challenge;
+class FunctionTask;
+class Main;
+class Prestige;
 class RealtimeDbManager;
+class SaveLoad;
 class Sounds;
 class Window;
 
@@ -79,8 +86,33 @@ public:
     void UpdateServerTime(std::function<void()> callback, std::function<void()> callbackIfFaulted);
     // Whether device UTC now lies within 90 minutes of `serverTimeSnapshot`.
     bool IsDeviceTimeCorrect() const;
-    // The tournament schedule's fetch of the leagues information, chained behind the first server time.
+    // Schedule and leagues information ------------------------------------------------------------------
+    // Reads "Leagues Info" once and applies it; an unreadable or failed read tries again 3 s later.
     void LoadLeaguesInfo();
+    // Handler of the watch on "Leagues Info/open": takes the value, then reads "globalID" and "openTime".
+    void OnTournamentOpenChanged(const sdk::DbValue& value);
+    // Calendar rules, on the server clock (UTC weekdays) and the device's UTC clock.
+    bool IsTournamentDay() const;
+    engine::DateTime NextTournamentTime() const;
+    bool TournamentFinishedTime() const;
+    bool TournamentInTimeToClaim() const;
+    bool TournamentInTimeToWait() const;
+    bool OpenToJoin() const;
+    bool Retired() const { return retiredID == currentGlobalID; }
+    static std::string GetLeaguePath(int league);
+    static std::string GetLeagueName(int league);
+    // The button rule: recomputes showTournamentButton, joinAvailability and joinTournamentErrorString.
+    void CheckTournamentButton();
+
+    // Joining ---------------------------------------------------------------------------------------------
+    // Asks "joinTournament" and, once the whole answer reads, performs the prestige (double for 50 gems
+    // when `doublePrestige`). Refusals, empty answers and failures show `joinMessage` and go back to the
+    // start view; the double choice is cleared on every outcome.
+    void JoinTournament(bool doublePrestige);
+    bool Joining() const { return joining_; }
+    // Shows the tournament window's state: open or not, the reason or the last join's message, the
+    // choice and the join button's state.
+    void RefreshTournamentPanel();
 
     bool serverTimeUpdated = false;
     engine::DateTime serverTimeSnapshot;  // UTC value without a kind mark; MinValue until the first attempt
@@ -90,7 +122,44 @@ public:
     std::optional<sdk::DatabaseReference> reference;
     engine::Ref<RealtimeDbManager> realtimeDb;
 
+    static constexpr int kClientVersion = 398;
+    static constexpr double kLeaguesInfoRetrySeconds = 3.0;
+    static constexpr double kButtonFirstCheckSeconds = 2.0;
+    static constexpr double kButtonCheckSeconds = 4.0;
+    static constexpr int kDoublePrestigeGems = 50;
+    static constexpr const char* kJoinFunction = "joinTournament";
+    static constexpr const char* kLeaguesInfoPath = "Leagues Info";
+
+    // Schedule state (not saved).
+    std::optional<std::string> currentGlobalID;
+    engine::DateTime lastOpenTime;  // MinValue until the leagues information arrives
+    bool tournamentEnabled = false;
+    bool tournamentInfoLoaded = false;
+    bool tournamentOpenToJoin = false;
+    int versionMin = 0;
+    bool showTournamentButton = false;
+    bool joinAvailability = false;
+    std::string joinTournamentErrorString;
+    // What the last join attempt ended with, shown in the start view; "" after a success.
+    std::string joinMessage;
+    // Raised whenever a join attempt ends (accepted or not), for the window to switch views.
+    engine::Event<> OnJoinFinished;
+
+    // The double prestige chosen in the tournament window for the next join; cleared when a join ends.
+    bool doublePrestigeBool = false;
+
     // Scene references.
+    engine::GameObject* tournamentButton = nullptr;
+    Window* tournamentPanel = nullptr;
+    engine::Text* tournamentStatusText = nullptr;
+    engine::Text* tournamentReasonText = nullptr;
+    engine::Button* tournamentSingleButton = nullptr;
+    engine::Button* tournamentDoubleButton = nullptr;
+    engine::Button* tournamentJoinButton = nullptr;
+    Main* main = nullptr;
+    Prestige* prestige = nullptr;
+    Challenge* challenge = nullptr;
+    SaveLoad* saveLoad = nullptr;
     BackendMisc* backendMisc = nullptr;
     Sounds* sounds = nullptr;
     Window* clockCheatPanel = nullptr;  // tells the player the device clock was moved back
@@ -121,6 +190,15 @@ private:
     void ServerTimeFailed(const std::function<void()>& callback,
                           const std::function<void()>& callbackIfFaulted);
     engine::Routine TryAgainUpdateServerTime(std::function<void()> callback);
+    void ApplyLeaguesInfo(const sdk::DbValue& info);
+    engine::Routine TryToLoadAgain();
+    engine::Routine TournamentButtonChecker();
+    engine::Routine JoinRoutine(bool doublePrestige);
+    // Ends a join attempt that changed nothing: the message, then back to the start view.
+    void JoinFailed(const std::string& message);
+
+    engine::Connection openWatch_;
+    bool joining_ = false;
 
     engine::Connection loadSubscription_;   // OnLoad of the save manager
     engine::Connection startSubscription_;  // OnStart of the realtime-database manager

@@ -16,6 +16,7 @@
 #include "scene/perkpanels.h"
 #include "scene/playfieldarea.h"
 #include "scene/prestigepanels.h"
+#include "scene/tournamentpanels.h"
 
 namespace game {
 
@@ -39,6 +40,7 @@ void GameScene::Build(engine::Scene& scene, OutsideServices& services) {
     hud::BuildIdlePanel(scene, managers);
     notice_windows::Build(scene, managers);
     prestige_panels::Build(scene, managers);
+    tournament_panels::Build(scene, managers);
     mission_panels::Build(scene, canvas, managers);
     challenge_panels::Build(scene, canvas, managers);
     effects::BuildPoolsAndOverlays(scene, managers, playfield);

@@ -23,10 +23,12 @@ OutsideServices::OutsideServices(engine::Engine& engine,
       notifications_(database_),
       realtimeDb_(queue_, database_),
       serverFunctions_(queue_, engine.GetClock()),
+      tournamentServer_(realtimeDb_, serverFunctions_, {}),
       gameServices_(queue_, database_),
       timeService_(queue_) {
     frameStart_ = engine.OnFrameStart([this, &engine] {
         const engine::Time& time = engine.GetTime();
+        tournamentServer_.Update();
         queue_.DeliverDue(time.FrameCount(), time.UnscaledTime());
         notifications_.DeliverDue(engine.GetClock().Now());
     });

@@ -20,6 +20,7 @@
 #include "sdk/LocalRealtimeDb.h"
 #include "sdk/LocalServerFunctions.h"
 #include "sdk/LocalTimeService.h"
+#include "sdk/LocalTournamentServer.h"
 #include "sdk/ServiceQueue.h"
 #include "sdk/ServicesDatabase.h"
 
@@ -58,6 +59,8 @@ public:
     sdk::LocalRealtimeDb& LocalRealtimeDbStandIn() { return realtimeDb_; }
     // Where the server's functions are registered by name, and its clock.
     sdk::LocalServerFunctions& LocalServerFunctionsStandIn() { return serverFunctions_; }
+    // The tournament backend's stand-in: its calendar runs at every frame start.
+    sdk::LocalTournamentServer& LocalTournamentServerStandIn() { return tournamentServer_; }
     // The stand-ins' shared database, for tests that play a second device of the player.
     sdk::ServicesDatabase& Database() { return database_; }
 
@@ -71,6 +74,7 @@ private:
     sdk::LocalNotificationsStore notifications_;
     sdk::LocalRealtimeDb realtimeDb_;
     sdk::LocalServerFunctions serverFunctions_;
+    sdk::LocalTournamentServer tournamentServer_;
     sdk::LocalGameServices gameServices_;
     // Server before client: the client's requests end before the server stops.
     sdk::LocalTimeService timeServer_;

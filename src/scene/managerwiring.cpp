@@ -315,6 +315,10 @@ void WireManagers(const SceneManagers& managers, OutsideServices& services,
     backendMisc.tournamentManager = &tournamentManager;
     tournamentManager.backendMisc = &backendMisc;
     tournamentManager.sounds = &sounds;
+    tournamentManager.main = &main;
+    tournamentManager.prestige = &prestige;
+    tournamentManager.challenge = &challenge;
+    tournamentManager.saveLoad = &saveLoad;
     notifications.main = &main;
     notifications.challenge = &challenge;
     bugsFix.skillsManager = &skillsManager;

@@ -402,6 +402,19 @@ DbValue LocalRealtimeDb::Load(const std::string& path) const {
     return Assemble(leaves, DatabaseReference::Segments(path).size());
 }
 
+std::optional<std::string> LocalRealtimeDb::ServerWrite(
+    const std::vector<std::pair<std::string, DbValue>>& writes) {
+    std::optional<std::string> error = Store(writes);
+    if (!error) {
+        std::vector<std::string> paths;
+        for (const auto& write : writes) {
+            paths.push_back(write.first);
+        }
+        NotifyWatchers(paths);
+    }
+    return error;
+}
+
 std::optional<std::string> LocalRealtimeDb::Store(
     const std::vector<std::pair<std::string, DbValue>>& writes) {
     const std::string error = "The realtime database could not store the change.";

@@ -51,6 +51,12 @@ public:
     void SetDependencyStatus(DependencyStatus status) { dependencyStatus_ = status; }
     const std::string& DatabaseUrl() const { return databaseUrl_; }
 
+    // The server's own side (the stand-in's server functions and schedulers): reads and writes at once,
+    // past the controls and the connection; watchers hear of the writes through the queue as usual.
+    DbValue ServerRead(const std::string& path) const { return Load(path); }
+    // Writes every (absolute path, value) pair in one transaction; the error text when it failed.
+    std::optional<std::string> ServerWrite(const std::vector<std::pair<std::string, DbValue>>& writes);
+
 private:
     struct Watcher {
         std::uint64_t id = 0;

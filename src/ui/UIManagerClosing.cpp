@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "goals/Challenge.h"
 #include "goals/Missions.h"
+#include "online/TournamentManager.h"
 #include "progression/Prestige.h"
 #include "ui/Sounds.h"
 #include "ui/UIManager.h"
@@ -202,6 +203,15 @@ constexpr ClosingEntry kGroup1[] = {
     {WindowOpen<&UIManager::cardPanel>, CardPanelClose, kCardSubPanels},
 };
 
+bool TournamentPanelOpen(const UIManager& ui) {
+    return ui.main != nullptr && ui.main->tournamentManager != nullptr &&
+           IsOpen(ui.main->tournamentManager->tournamentPanel);
+}
+
+void TournamentPanelClose(UIManager& ui) {
+    ui.main->tournamentManager->tournamentPanel->Close();
+}
+
 constexpr ClosingEntry kGroup2[] = {
     {BoostPanelOpen, BoostPanelClose},
     {WindowOpen<&UIManager::skillTree>, CloseDirectly<&UIManager::skillTree>},
@@ -215,6 +225,7 @@ constexpr ClosingEntry kGroup2[] = {
     {WindowOpen<&UIManager::epicPackAdPanel>, ClickAndClose<&UIManager::epicPackAdPanel>},
     {WindowOpen<&UIManager::notEnoughGemsPanel>, Call<&UIManager::NotEnoughGemsPanelClose>},
     {WindowOpen<&UIManager::prestigePackAdPanel>, CloseDirectly<&UIManager::prestigePackAdPanel>},
+    {TournamentPanelOpen, TournamentPanelClose},
 };
 
 bool MissionsPanelOpen(const UIManager& ui) {

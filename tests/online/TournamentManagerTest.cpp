@@ -2,19 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 #include "RealtimeDbTestScene.h"
+#include "core/Main.h"
 #include "core/Utilities.h"
 #include "engine/Button.h"
 #include "engine/Color.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Localization.h"
 #include "engine/LogCapture.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "online/BackendMisc.h"
 #include "online/RealtimeDbManager.h"
 #include "persistence/SaveLoad.h"
+#include "progression/Prestige.h"
 #include "scene/OutsideServices.h"
+#include "sdk/LocalTournamentServer.h"
 #include "support/GameSceneFixture.h"
+#include "ui/Window.h"
 
 namespace game {
 namespace {
@@ -286,5 +295,282 @@ TEST_F(SceneServerClockTest, TheSceneTakesTheServerTimeOnceTheDatabaseHasStarted
     EXPECT_EQ(manager->serverTimeDiff, engine::TimeSpan::FromMinutes(10));
 }
 
+// Schedule, button rule and joining, in the real scene with the tournament server's stand-in
+// ------------------------------------------------------------------------------------------------
+
+namespace {
+
+using engine::DateTime;
+using engine::DateTimeKind;
+
+// 2024-03-06 is a Wednesday, 2024-03-09 a Saturday.
+DateTime Utc(int day, int hour, int minute = 0) {
+    return DateTime(2024, 3, day, hour, minute, 0, DateTimeKind::Utc);
+}
+
+class TournamentSceneTest : public testsupport::GameSceneFixture {
+protected:
+    TournamentSceneTest() {
+        GetClock().SetUtc(Utc(6, 3));  // Wednesday 03:00, the day's opening under way
+        RunFrames(20);
+        manager = TournamentManager::instance.Get();
+        manager->backendMisc->MyBackendID = "player-1";
+        manager->username = "Ann";
+        manager->prestige->prestigeCount = 3;
+    }
+    sdk::LocalTournamentServer& Server() { return Services().LocalTournamentServerStandIn(); }
+    sdk::LocalServerFunctions& Functions() { return Services().LocalServerFunctionsStandIn(); }
+    // Joins and runs frames until the attempt ends.
+    void RunSeconds(double seconds) { RunFrames(static_cast<int>(seconds * 60.0)); }
+    void Join(bool doublePrestige = false) {
+        manager->JoinTournament(doublePrestige);
+        for (int i = 0; i < 30 && manager->Joining(); ++i) {
+            RunFrames(1);
+        }
+        ASSERT_FALSE(manager->Joining());
+    }
+    static std::int64_t Ms(DateTime time) { return Utilities::DateTimeToTimestamp(time); }
+
+    TournamentManager* manager = nullptr;
+};
+
+TEST_F(TournamentSceneTest, TheSceneReadsTheOpeningTheServerWrote) {
+    ASSERT_TRUE(manager->serverTimeUpdated);
+    EXPECT_TRUE(manager->tournamentInfoLoaded);
+    EXPECT_TRUE(manager->tournamentEnabled);
+    EXPECT_TRUE(manager->tournamentOpenToJoin);
+    EXPECT_EQ(manager->currentGlobalID, "T" + std::to_string(Ms(Utc(6, 0))));
+    EXPECT_EQ(manager->lastOpenTime, Utilities::TimestampToDateTime(Ms(Utc(6, 0))));
+
+    // The watch follows the close 24 h after the opening, and the next opening.
+    GetClock().SetUtc(Utc(7, 0, 1));
+    RunFrames(10);
+    EXPECT_FALSE(manager->tournamentOpenToJoin);
+    GetClock().SetUtc(Utc(9, 0, 1));
+    RunFrames(10);
+    EXPECT_TRUE(manager->tournamentOpenToJoin);
+    EXPECT_EQ(manager->currentGlobalID, "T" + std::to_string(Ms(Utc(9, 0))));
+    EXPECT_EQ(manager->lastOpenTime, Utilities::TimestampToDateTime(Ms(Utc(9, 0))));
+}
+
+struct CalendarCase {
+    const char* name;
+    DateTime serverNow;
+    DateTime lastOpen;
+    DateTime next;
+    bool tournamentDay;
+    bool inTimeToWait;
+};
+
+class CalendarTest : public TournamentSceneTest, public ::testing::WithParamInterface<CalendarCase> {};
+
+TEST_P(CalendarTest, NextOpeningAndWaitingWindowByWeekdayAndHour) {
+    const CalendarCase& c = GetParam();
+    GetClock().SetUtc(c.serverNow);
+    manager->serverTimeDiff = engine::TimeSpan::Zero;
+    manager->lastOpenTime = c.lastOpen;
+    EXPECT_EQ(manager->NextTournamentTime(), c.next);
+    EXPECT_EQ(manager->IsTournamentDay(), c.tournamentDay);
+    EXPECT_EQ(manager->TournamentInTimeToWait(), c.inTimeToWait);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByWeekday, CalendarTest,
+    ::testing::Values(CalendarCase{"Tuesday17", Utc(5, 17), Utc(2, 0), Utc(6, 0), false, true},
+                      CalendarCase{"Tuesday15", Utc(5, 15), Utc(2, 0), Utc(6, 0), false, false},
+                      CalendarCase{"Sunday12", Utc(3, 12), Utc(2, 0), Utc(6, 0), false, false},
+                      CalendarCase{"WednesdayBeforeOpening", Utc(6, 0), Utc(2, 0), Utc(5, 0), true, false},
+                      CalendarCase{"Wednesday10", Utc(6, 10), Utc(6, 0), Utc(9, 0), true, false},
+                      CalendarCase{"Friday17", Utc(8, 17), Utc(6, 0), Utc(9, 0), false, true},
+                      CalendarCase{"SaturdayAfterOpening", Utc(9, 1), Utc(9, 0), Utc(12, 0), true, false}),
+    [](const ::testing::TestParamInfo<CalendarCase>& info) { return info.param.name; });
+
+struct ButtonCase {
+    const char* name;
+    DateTime serverNow;
+    bool open;
+    int prestigeCount;
+    double worldValue;
+    bool shown;
+    bool joinable;
+};
+
+class ButtonRuleTest : public TournamentSceneTest, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(ButtonRuleTest, ShowsTheButtonAndOffersTheJoinByWeekdayHourAndProgress) {
+    const ButtonCase& c = GetParam();
+    GetClock().SetUtc(c.serverNow);
+    manager->serverTimeDiff = engine::TimeSpan::Zero;
+    manager->lastOpenTime = Utc(6, 0);
+    manager->tournamentOpenToJoin = c.open;
+    manager->prestige->prestigeCount = c.prestigeCount;
+    manager->main->worldValue = c.worldValue;
+    manager->CheckTournamentButton();
+    EXPECT_EQ(manager->showTournamentButton, c.shown);
+    EXPECT_EQ(manager->joinAvailability, c.joinable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByWeekdayAndHour, ButtonRuleTest,
+    ::testing::Values(ButtonCase{"WednesdayOpen", Utc(6, 3), true, 3, 0.0, true, true},
+                      ButtonCase{"ThursdayClosed", Utc(7, 3), false, 3, 0.0, false, false},
+                      ButtonCase{"Friday17Waiting", Utc(8, 17), false, 3, 0.0, true, false},
+                      ButtonCase{"Friday15", Utc(8, 15), false, 3, 0.0, false, false},
+                      ButtonCase{"SecondPrestigePoor", Utc(6, 3), true, 2, 9'999'999.0, false, true},
+                      ButtonCase{"SecondPrestigeRich", Utc(6, 3), true, 2, 1e7, true, true},
+                      ButtonCase{"FirstPrestigePoor", Utc(6, 3), true, 1, 9'999'999.0, false, false},
+                      ButtonCase{"FirstPrestigeRich", Utc(6, 3), true, 1, 1e7, false, true},
+                      ButtonCase{"NeverPrestiged", Utc(6, 3), true, 0, 1e9, false, false}),
+    [](const ::testing::TestParamInfo<ButtonCase>& info) { return info.param.name; });
+
+TEST_F(TournamentSceneTest, TheJoinReasonIsRecomputedAtEachCheck) {
+    manager->tournamentEnabled = false;
+    manager->CheckTournamentButton();
+    EXPECT_FALSE(manager->joinAvailability);
+    EXPECT_EQ(manager->joinTournamentErrorString, GetEngine().GetLocalization().Get(248));
+    manager->tournamentEnabled = true;
+    manager->CheckTournamentButton();
+    EXPECT_TRUE(manager->joinAvailability);
+    EXPECT_EQ(manager->joinTournamentErrorString, "");
+    manager->retiredID = *manager->currentGlobalID;
+    manager->CheckTournamentButton();
+    EXPECT_EQ(manager->joinTournamentErrorString, GetEngine().GetLocalization().Get(249));
+}
+
+TEST_F(TournamentSceneTest, AFailedLeaguesReadIsTriedAgainEveryThreeSeconds) {
+    manager->tournamentInfoLoaded = false;
+    Services().LocalRealtimeDbStandIn().Calls().Fail("offline");
+    manager->LoadLeaguesInfo();
+    RunFrames(60);
+    EXPECT_FALSE(manager->tournamentInfoLoaded);
+    Services().LocalRealtimeDbStandIn().Calls().Succeed();
+    RunFrames(3 * 60 + 10);
+    EXPECT_TRUE(manager->tournamentInfoLoaded);
+}
+
+TEST_F(TournamentSceneTest, AVersionBeyond32BitsStaysTooNewToJoin) {
+    ASSERT_FALSE(Services()
+                     .LocalRealtimeDbStandIn()
+                     .ServerWrite({{"Leagues Info/versionMin", sdk::DbValue(std::int64_t{4294967296} + 5)}})
+                     .has_value());
+    manager->LoadLeaguesInfo();
+    RunFrames(10);
+    EXPECT_EQ(manager->versionMin, std::numeric_limits<int>::max());
+    manager->CheckTournamentButton();
+    EXPECT_FALSE(manager->joinAvailability);
+    EXPECT_EQ(manager->joinTournamentErrorString, GetEngine().GetLocalization().Get(246));
+}
+
+TEST_F(TournamentSceneTest, AnAcceptedJoinPrestigesAndPlaysUntilTheSharedEnd) {
+    const int prestigesBefore = manager->prestige->prestigeCount;
+    Join();
+    EXPECT_EQ(manager->joinMessage, "");
+    EXPECT_TRUE(manager->tournamentPlay);
+    EXPECT_EQ(manager->tournamentID, *manager->currentGlobalID + "-1");
+    EXPECT_EQ(manager->joinedGlobalID, *manager->currentGlobalID);
+    EXPECT_EQ(manager->tournamentEndTime, Utilities::TimestampToDateTime(Ms(Utc(6, 0)) + 34 * 3'600'000LL));
+    EXPECT_EQ(manager->tournamentsJoined, 1);
+    EXPECT_EQ(manager->prestige->prestigeCount, prestigesBefore + 1);
+    manager->CheckTournamentButton();
+    EXPECT_FALSE(manager->joinAvailability);
+}
+
+TEST_F(TournamentSceneTest, ADoubleJoinChargesFiftyGemsOnlyOnceAccepted) {
+    manager->main->gems = 60;
+    Server().Close();
+    RunFrames(5);
+    Join(true);
+    EXPECT_NE(manager->joinMessage, "");
+    EXPECT_EQ(manager->main->gems, 60) << "a refused join charges nothing";
+    Server().Open(Utc(6, 0));
+    Join(true);
+    EXPECT_TRUE(manager->tournamentPlay);
+    EXPECT_EQ(manager->main->gems, 10);
+
+    manager->main->gems = 40;
+    manager->tournamentPlay = false;
+    Join(true);
+    EXPECT_NE(manager->joinMessage, "") << "too few gems for a double prestige";
+}
+
+struct JoinAnswerCase {
+    const char* name;
+    std::function<void(sdk::LocalServerFunctions&)> arrange;
+};
+
+class JoinAnswerTest : public TournamentSceneTest, public ::testing::WithParamInterface<JoinAnswerCase> {};
+
+TEST_P(JoinAnswerTest, AnAnswerThatIsNotAnAcceptanceChangesNothingAndSaysSo) {
+    GetParam().arrange(Functions());
+    const int prestigesBefore = manager->prestige->prestigeCount;
+    manager->tournamentID = "old";
+    Join();
+    EXPECT_NE(manager->joinMessage, "");
+    EXPECT_FALSE(manager->tournamentPlay);
+    EXPECT_EQ(manager->tournamentID, "old");
+    EXPECT_EQ(manager->joinedGlobalID, "");
+    EXPECT_EQ(manager->tournamentsJoined, 0);
+    EXPECT_EQ(manager->prestige->prestigeCount, prestigesBefore);
+}
+
+sdk::LocalServerFunctions::Outcome Answer(sdk::DbValue::Map map) {
+    return sdk::LocalServerFunctions::Outcome::Ok(sdk::DbValue(std::move(map)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StandInAnswers, JoinAnswerTest,
+    ::testing::Values(
+        JoinAnswerCase{"Refused",
+                       [](sdk::LocalServerFunctions& f) {
+                           f.Register("joinTournament", [](const auto&) {
+                               return Answer({{"tournamentID", ""}});
+                           });
+                       }},
+        JoinAnswerCase{"Null",
+                       [](sdk::LocalServerFunctions& f) { f.Control("joinTournament").AnswerNull(); }},
+        JoinAnswerCase{"Failure",
+                       [](sdk::LocalServerFunctions& f) { f.Control("joinTournament").Fail("server down"); }},
+        JoinAnswerCase{"MissingEndTime",
+                       [](sdk::LocalServerFunctions& f) {
+                           f.Register("joinTournament", [](const auto&) {
+                               return Answer({{"tournamentID", "g-1"}, {"globalID", "g"}, {"joinedTime", 5}});
+                           });
+                       }},
+        JoinAnswerCase{"MissingGlobalID",
+                       [](sdk::LocalServerFunctions& f) {
+                           f.Register("joinTournament", [](const auto&) {
+                               return Answer({{"tournamentID", "g-1"}, {"endTime", 9}, {"joinedTime", 5}});
+                           });
+                       }}),
+    [](const ::testing::TestParamInfo<JoinAnswerCase>& info) { return info.param.name; });
+
+TEST_F(TournamentSceneTest, ThePlayerSeesTheOpeningAndJoinsFromTheTournamentWindow) {
+    manager->main->gems = 80;
+    RunSeconds(4.5);  // the button check runs every 4 s
+    ASSERT_TRUE(manager->tournamentButton->ActiveSelf());
+    manager->tournamentButton->GetComponent<engine::Button>()->Click();
+    ASSERT_TRUE(manager->tournamentPanel->IsOpen());
+    EXPECT_EQ(manager->tournamentStatusText->text, "A tournament is open");
+    ASSERT_TRUE(manager->tournamentJoinButton->interactable);
+    manager->tournamentDoubleButton->Click();
+    EXPECT_TRUE(manager->doublePrestigeBool);
+    manager->tournamentJoinButton->Click();
+    EXPECT_FALSE(manager->tournamentJoinButton->interactable) << "one join at a time";
+    RunFrames(30);
+    EXPECT_TRUE(manager->tournamentPlay);
+    EXPECT_EQ(manager->main->gems, 30);
+    EXPECT_FALSE(manager->doublePrestigeBool);
+    EXPECT_EQ(manager->tournamentStatusText->text, "You are playing in the tournament");
+    EXPECT_FALSE(manager->tournamentJoinButton->interactable);
+}
+
+TEST_F(TournamentSceneTest, UninitializedIsNotANameToJoinWith) {
+    manager->username = "Uninitialized";
+    Join();
+    EXPECT_NE(manager->joinMessage, "");
+    EXPECT_FALSE(manager->tournamentPlay);
+}
+
+}  // namespace
 }  // namespace
 }  // namespace game

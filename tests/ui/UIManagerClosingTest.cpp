@@ -18,6 +18,7 @@
 #include "engine/Scene.h"
 #include "goals/Challenge.h"
 #include "goals/Missions.h"
+#include "online/TournamentManager.h"
 #include "progression/Prestige.h"
 #include "support/GameSceneFixture.h"
 #include "ui/UIManager.h"
@@ -56,6 +57,7 @@ enum class Panel {
     ChallengeStart,
     ChallengeProgress,
     Missions,
+    Tournament,
 };
 
 constexpr Panel kAllPanels[] = {Panel::BallUpgrade,
@@ -86,7 +88,8 @@ constexpr Panel kAllPanels[] = {Panel::BallUpgrade,
                                 Panel::Perk,
                                 Panel::ChallengeStart,
                                 Panel::ChallengeProgress,
-                                Panel::Missions};
+                                Panel::Missions,
+                                Panel::Tournament};
 
 const char* Name(Panel panel) {
     switch (panel) {
@@ -148,6 +151,8 @@ const char* Name(Panel panel) {
             return "challenge progress window";
         case Panel::Missions:
             return "missions window";
+        case Panel::Tournament:
+            return "tournament window";
     }
     return "?";
 }
@@ -248,6 +253,8 @@ protected:
                 return GetMain().challenge->challengeProgressPanel;
             case Panel::Missions:
                 return GetMain().missions->MissionsPanel;
+            case Panel::Tournament:
+                return GetMain().tournamentManager->tournamentPanel;
             case Panel::AdRewardClaim:
             case Panel::MegaCashBall:
                 return nullptr;
@@ -351,6 +358,9 @@ TEST_F(UIManagerClosingTest, OneCallClosesTheTopLayerOfEachGroup) {
          {P::EpicPackAd, P::PrestigePackAd},
          {P::PrestigePackAd}},
         {"the prestige-pack advert closes", {P::PrestigePackAd}, {}},
+        {"the prestige-pack advert goes before the tournament window",
+         {P::PrestigePackAd, P::Tournament},
+         {P::Tournament}},
         {"one layer of each group in one call", {P::BallUpgrade, P::BallDetail, P::Store}, {P::BallUpgrade}},
         {"a waiting reward blocks nothing of the other group",
          {P::AdReward, P::AdRewardClaim, P::EpicPackAd},

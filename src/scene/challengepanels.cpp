@@ -161,7 +161,7 @@ void BuildStartWindow(engine::Scene& scene, Challenge& challenge) {
                                     .anchor = {0.5f, 1.0f},
                                     .pivot = Vector2{0.5f, 1.0f},
                                     .size = {kLineWidth, 420.0f},
-                                    .position = {0.0f, -140.0f},
+                                    .position = {0.0f, -190.0f},
                                     .fontSize = kSmallFontSize,
                                     .alignment = TextAnchor::UpperLeft});
     Line(scene, main, "RewardCaption", -760.0f, "Prestige points: base, badge bonus, total",

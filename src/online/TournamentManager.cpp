@@ -19,6 +19,7 @@
 #include "goals/Challenge.h"
 #include "online/BackendMisc.h"
 #include "online/FunctionTask.h"
+#include "online/PromotionBar.h"
 #include "online/RealtimeDbManager.h"
 #include "persistence/SaveLoad.h"
 #include "progression/Prestige.h"
@@ -48,6 +49,8 @@ void TournamentManager::Awake() {
         startSubscription_ = realtimeDb->OnStart([this] { OnRealtimeDbStart(); });
     }
 }
+
+void TournamentManager::Start() {}
 
 void TournamentManager::AfterLoad() {
     loadSubscription_.Disconnect();
@@ -233,9 +236,7 @@ std::string TournamentManager::GetLeaguePath(int league) {
 }
 
 std::string TournamentManager::GetLeagueName(int league) {
-    static constexpr const char* kNames[] = {"Copper League", "Silver League", "Gold League",
-                                             "Platinum League"};
-    return kNames[league >= 1 && league <= 3 ? league : 0];
+    return PromotionBar::GetLeagueName(league);
 }
 
 void TournamentManager::CheckTournamentButton() {

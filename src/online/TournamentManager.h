@@ -15,19 +15,25 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/DateTime.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/TimeSpan.h"
+#include "online/TournamentLeaderboardEntry.h"
+#include "online/TournamentPrizeEntry.h"
 #include "sdk/DatabaseReference.h"
 #include "sdk/DbValue.h"
 
 namespace engine {
 class Button;
 class GameObject;
+class Image;
+class InputField;
 class Text;
 }  // namespace engine
 
@@ -36,11 +42,16 @@ namespace game {
 class BackendMisc;
 class Challenge;
 class FunctionTask;
+class LeaderboardListing;
 class Main;
 class Prestige;
+class PrizeListingEntry;
+class PromotionBar;
 class RealtimeDbManager;
 class SaveLoad;
+class SkillsManager;
 class Sounds;
+class UIManager;
 class Window;
 
 class TournamentManager : public engine::ComponentOf<TournamentManager> {
@@ -62,7 +73,11 @@ public:
     // `realtimeDb` from the realtime-database manager's `instance` and subscribes OnRealtimeDbStart to its
     // start.
     void Awake() override;
-    // Runs once per scene, after the first load: unsubscribes itself from OnLoad.
+    // Before the first frame: builds NameFilter.
+    void Start() override;
+    // Runs once per scene, after the first load: unsubscribes itself from OnLoad, drops a prize that can no
+    // longer be claimed, builds the prize tables, begins the finish routine, shows the league and begins
+    // the button routine.
     void AfterLoad();
 
     // Withdraws the player from the running tournament: click sound; then, only while the player is in a
@@ -110,9 +125,79 @@ public:
     // start view; the double choice is cleared on every outcome.
     void JoinTournament(bool doublePrestige);
     bool Joining() const { return joining_; }
+    // Handler of the start view's join control: shows the prestige confirmation.
+    void StartTournament();
+    // Confirmation handlers: hide the prestige sub-panels, show the progress view and join.
+    void PrestigeForTournamentConfirmed();
+    void PrestigeForTournamentCancelled();
+    void DoublePrestigePanelOpen();
+    void DoublePrestige();
+    void DoublePrestigePanelClose();
+    // Writes "name" and "level" of the player's node in one update, unless the tournament ended more than
+    // two days ago, the player has no name yet or the database is not connected. Nobody waits for it.
+    void UpdateLevel(double level);
+    void OnRetireClicked();
+    void RetireConfirmed();
+    void RetireCancelled();
+    // The name window: the typed name is checked (3 to 16 characters, no underscore, nothing of
+    // NameFilter, not banned) and taken, or the last failing check's message is shown.
+    void NameChangePanelOpen();
+    void NameChangePanelClose();
+    void NameChange();
     // Shows the tournament window's state: open or not, the reason or the last join's message, the
     // choice and the join button's state.
     void RefreshTournamentPanel();
+
+    // Standings, prizes and leagues ---------------------------------------------------------------------
+    using LeaderboardAction = std::function<void(const std::vector<TournamentLeaderboardEntry>&, bool)>;
+    // Reads the tournament's players ordered by level and hands the standings to OnLeaderboardUpdated
+    // (or `action`); `forResult` picks the finished view's rows over the progress view's.
+    void GetTournamentLeaderboard(bool forResult);
+    void GetTournamentLeaderboard(LeaderboardAction action, bool forResult);
+    void OnLeaderboardUpdated(const std::vector<TournamentLeaderboardEntry>& list, bool forResult);
+    // Rebuilds `container`'s rows with the promotion and demotion dividers, the prize rows and the note.
+    void UpdateLeaderboard(engine::GameObject* container,
+                           const std::vector<TournamentLeaderboardEntry>& list);
+    // The bracket of `rank` in the player's league table; -1 when none holds it.
+    int GetCurrentPrizeIndex(int rank) const;
+    static int GetPromotionRank(int league);
+    static int GetDemotionRank(int league);
+    // +1, 0 or -1: the league change that `rank` brings in `league`.
+    static int GetLeaguePromotion(int rank, int league);
+    // The player's league after the change `rank` brings, within Copper to Platinum.
+    int CalculateNewLeague(int rank) const;
+    // Applies the league change of `rank` and prepares the promotion window for when the badge star panel
+    // closes.
+    void LeaguePromotion(int rank);
+    // Pays the waiting prize of `myPrizeIndex` (gems, skill points, badges) and applies the league change.
+    void CollectTournamentPrize(bool updateGemUI);
+    void ChallengeBadgeReward();
+    // The countdown of the tournament window, on the server clock; never below zero.
+    std::string GetTimeLeft() const;
+    // Shows the league's sprite and name on the heads-up display.
+    void SetCurrentLeague(int league);
+    static std::string GetLeagueIcon(int league);
+    void InitTournamentPrizes();
+    // The prize table of leagues 1 to 3, the Copper table for any other value.
+    const std::vector<TournamentPrizeEntry>& GetTournamentPrizeByLeagueID(int league) const;
+
+    // Tournament window --------------------------------------------------------------------------------
+    void TournamentPanelOpen();
+    void TournamentPanelCloseClicked();
+    // Closes the window (CloseAll calls it while the window is open).
+    void TournamentPanelClose();
+    void ShowTournamentFinished();
+    void ViewAllPrizes();
+    void SelectCopperLeague();
+    void SelectSilverLeague();
+    void SelectGoldLeague();
+    void SelectPlatinumLeague();
+    void UpdateSelectedPrizes();
+    void PrestigeRewardPanelOpen();
+    void PrestigeRewardPanelClose();
+    void PrestigeRewardPanelUpdate();
+    void PromotionPanelClose();
+    void OpenPromotionOnChallengeRewardClose();
 
     bool serverTimeUpdated = false;
     engine::DateTime serverTimeSnapshot;  // UTC value without a kind mark; MinValue until the first attempt
@@ -148,8 +233,83 @@ public:
     // The double prestige chosen in the tournament window for the next join; cleared when a join ends.
     bool doublePrestigeBool = false;
 
+    // Joining and names (not saved).
+    std::vector<std::string> NameFilter;  // built before the first frame
+
+    // Standings state (not saved).
+    int myPrizeIndex = -1;
+    engine::DateTime tournamentLastUpdatedDate;  // device local time of the last standings result
+    engine::TimeSpan timeSinceLastTournamentUpdate;
+    float refreshLeaderboardInterval = 10.0f;  // seconds
+    static constexpr double kMinTournamentRefreshSeconds = 300.0;
+    static constexpr double kInfoRefreshSeconds = 20.0;
+    static constexpr double kLongestTimeToEndHours = 36.0;
+    std::string tournamentProgressNoteString;
+    std::vector<TournamentPrizeEntry> copperTournamentPrizes;
+    std::vector<TournamentPrizeEntry> silverTournamentPrizes;
+    std::vector<TournamentPrizeEntry> goldTournamentPrizes;
+    std::vector<TournamentPrizeEntry> platinumTournamentPrizes;
+
+    // Tournament window state (not saved).
+    int selectedLeagueID = -1;
+    engine::GameObject* previousPanel = nullptr;
+    std::vector<PrizeListingEntry*> allPrizesList;
+
     // Scene references.
     engine::GameObject* tournamentButton = nullptr;
+    engine::GameObject* alertImageObject = nullptr;
+    engine::Image* icon = nullptr;
+    engine::Text* leagueNameText = nullptr;
+    engine::GameObject* tournamentStartPanel = nullptr;
+    engine::GameObject* tournamentProgressPanel = nullptr;
+    engine::GameObject* prestigeConfirmPanel = nullptr;
+    engine::GameObject* prestigeRewardPanel = nullptr;
+    engine::GameObject* doublePrestigePanel = nullptr;
+    engine::Text* doublePrestigeRewardText = nullptr;
+    engine::GameObject* tournamentAllPrizesPanel = nullptr;
+    engine::GameObject* tournamentFinishedPanel = nullptr;
+    Window* promotionPanel = nullptr;
+    engine::Text* timeLeftText = nullptr;
+    engine::Text* firstPrizeTournamentPointText = nullptr;
+    engine::Text* firstPrizeGemText = nullptr;
+    engine::Text* firstPrizeSkillPointsText = nullptr;
+    engine::Text* startTournamentPanelUserNameText = nullptr;
+    engine::Text* joinTournamentErrorText = nullptr;
+    engine::GameObject* cheatTextObject = nullptr;
+    engine::Button* tournamentPrestigeConfirmButton = nullptr;
+    engine::Text* tournamentIDText = nullptr;
+    engine::GameObject* tournamentLeaderboardContainer = nullptr;
+    engine::GameObject* tournamentResultLeaderboardContainer = nullptr;
+    LeaderboardListing* listingTemplate = nullptr;
+    PromotionBar* promotionBarTemplate = nullptr;
+    PrizeListingEntry* currentPrize = nullptr;
+    PrizeListingEntry* nextPrize = nullptr;
+    engine::Text* tournamentProgressNoteText = nullptr;
+    engine::Text* tournamentRewardErrorText = nullptr;
+    engine::Text* tournamentFinishedTitleText = nullptr;
+    engine::Text* tournamentFisnihedDescriptionText = nullptr;
+    PrizeListingEntry* rewardedPrize = nullptr;
+    engine::GameObject* allPrizesContainer = nullptr;
+    PrizeListingEntry* prizeListingTemplate = nullptr;
+    engine::Button* copperLeagueButton = nullptr;
+    engine::Button* silverLeagueButton = nullptr;
+    engine::Button* goldLeagueButton = nullptr;
+    engine::Button* platinumLeagueButton = nullptr;
+    engine::Color selectedColor = engine::Color::White();
+    engine::Text* prestigeRewardPanelWorldValueText = nullptr;
+    engine::Text* prestigeRewardPanelBaseRewardText = nullptr;
+    engine::Text* prestigeRewardPanelBonusText = nullptr;
+    engine::Text* prestigeRewardPanelTotalRewardText = nullptr;
+    engine::Button* prestigeRewardPanelDoublePrestigeButton = nullptr;
+    engine::Text* promotionTitle = nullptr;
+    engine::Text* promotionText = nullptr;
+    engine::Image* promotionIcon = nullptr;
+    engine::Text* promotionLeagueNameText = nullptr;
+    Window* nameChangePanel = nullptr;
+    engine::InputField* usernameText = nullptr;  // the name as typed
+    engine::Text* nameErrorText = nullptr;
+    UIManager* uiManager = nullptr;
+    SkillsManager* skillsManager = nullptr;
     Window* tournamentPanel = nullptr;
     engine::Text* tournamentStatusText = nullptr;
     engine::Text* tournamentReasonText = nullptr;
@@ -194,6 +354,12 @@ private:
     engine::Routine TryToLoadAgain();
     engine::Routine TournamentButtonChecker();
     engine::Routine JoinRoutine(bool doublePrestige);
+    engine::Routine UpdateLevelRoutine(double level);
+    engine::Routine RefreshLeaderboardRoutine();
+    engine::Routine CheckTournamentFinish();
+    engine::Routine TournamentPanelUpdateFunction();
+    engine::Routine TournamentGetInfoFunction();
+    engine::Routine PrestigeRewardPanelUpdateFunction();
     // Ends a join attempt that changed nothing: the message, then back to the start view.
     void JoinFailed(const std::string& message);
 

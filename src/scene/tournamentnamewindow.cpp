@@ -57,10 +57,11 @@ void Build(engine::Scene& scene, const SceneManagers& managers) {
            .position = {0.0f, -160.0f},
            .fontSize = kFontSize,
            .color = scene_values::kCaptionColor,
+           .bestFit = true,
            .text = "3 to 16 characters, shown in the standings"});
 
     GameObject& fieldObject =
-        Rectangle(scene, frame, {.name = "UserName", .size = kFieldSize, .position = {0.0f, 40.0f}});
+        Rectangle(scene, frame, {.name = "UserName", .size = kFieldSize, .position = {0.0f, 15.0f}});
     Fill(fieldObject, "white", scene_values::kRowColor);
     auto& field = fieldObject.AddComponent<engine::InputField>();
     field.characterLimit = kNameFieldCharacterLimit;
@@ -69,7 +70,8 @@ void Build(engine::Scene& scene, const SceneManagers& managers) {
                                  {.name = "Text",
                                   .size = textSize,
                                   .fontSize = kFieldFontSize,
-                                  .alignment = engine::TextAnchor::MiddleLeft});
+                                  .alignment = engine::TextAnchor::MiddleLeft,
+                                  .bestFit = true});
     field.placeholder = &Label(scene, fieldObject,
                                {.name = "Placeholder",
                                 .size = textSize,
@@ -81,7 +83,7 @@ void Build(engine::Scene& scene, const SceneManagers& managers) {
     engine::Text& error = Label(scene, frame,
                                 {.name = "Error",
                                  .size = kLineSize,
-                                 .position = {0.0f, -80.0f},
+                                 .position = {0.0f, -100.0f},
                                  .fontSize = kFontSize,
                                  .color = scene_values::kWarningColor,
                                  .bestFit = true});
@@ -89,7 +91,7 @@ void Build(engine::Scene& scene, const SceneManagers& managers) {
 
     engine::Button& ok =
         ButtonAt(scene, frame,
-                 {.name = "OkButton", .anchor = {0.5f, 0.0f}, .size = kOkSize, .position = {0.0f, 60.0f}},
+                 {.name = "OkButton", .anchor = {0.5f, 0.0f}, .size = kOkSize, .position = {0.0f, 40.0f}},
                  "ui/button", scene_values::kButtonColor, [&tournament] { tournament.NameChange(); });
     Label(scene, ok.GetGameObject(),
           {.name = "Label", .size = kOkSize, .fontSize = kFieldFontSize, .text = "OK"});

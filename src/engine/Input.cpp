@@ -1,9 +1,12 @@
 #include "engine/Input.h"
 
+#include <utility>
+
 #include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/InputField.h"
 #include "engine/InterfaceHitTester.h"
 #include "engine/LongPress.h"
 #include "engine/PointerHandler.h"
@@ -80,6 +83,32 @@ void Input::QueueKey(KeyCode key, bool down) {
     queue_.push_back(event);
 }
 
+void Input::QueueText(std::string utf8) {
+    RawEvent event;
+    event.type = RawEvent::Type::Text;
+    event.text = std::move(utf8);
+    queue_.push_back(std::move(event));
+}
+
+void Input::FocusField(InputField* field) {
+    InputField* previous = focused_.Get();
+    if (previous == field) {
+        return;
+    }
+    focused_ = field;
+    if (previous != nullptr) {
+        previous->FocusLost();
+    }
+    if (field != nullptr) {
+        field->RefreshDisplay();
+    }
+}
+
+InputField* Input::EditingField() const {
+    InputField* field = focused_.Get();
+    return field != nullptr && field->IsInteractable() ? field : nullptr;
+}
+
 void Input::DispatchPending() {
     primaryWentDown_ = false;
     primaryWentUp_ = false;
@@ -106,6 +135,9 @@ void Input::DispatchPending() {
                 break;
             case RawEvent::Type::Key:
                 HandleKey(event.key, event.keyDown);
+                break;
+            case RawEvent::Type::Text:
+                HandleText(event.text);
                 break;
         }
     }
@@ -157,6 +189,10 @@ void Input::HandleDown(Vector2 point, int pointerId) {
     }
 
     GameObject* hit = HitTest(point);
+    if (InputField* field = focused_.Get();
+        field != nullptr && (hit == nullptr || FindHandler(hit, PointerHandler::kClick) != field)) {
+        FocusField(nullptr);
+    }
     Press press;
     press.pointerId = pointerId;
     press.position = point;
@@ -283,12 +319,26 @@ void Input::HandleWheel(Vector2 notches) {
 
 void Input::HandleKey(KeyCode key, bool down) {
     const std::size_t index = Index(key);
+    if (InputField* field = EditingField(); field != nullptr && down) {
+        if (key == KeyCode::Backspace) {
+            field->DeleteLastCharacter();
+        } else if (key == KeyCode::Return || key == KeyCode::Escape) {
+            FocusField(nullptr);
+        }
+        return;
+    }
     if (down) {
         keysDown_[index] = keysDown_[index] || !keysHeld_[index];
         keysHeld_[index] = true;
     } else {
         keysUp_[index] = keysUp_[index] || keysHeld_[index];
         keysHeld_[index] = false;
+    }
+}
+
+void Input::HandleText(const std::string& text) {
+    if (InputField* field = EditingField()) {
+        field->AppendTypedText(text);
     }
 }
 

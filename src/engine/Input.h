@@ -8,7 +8,11 @@
 //     onPlayfieldClick if it is released over no interface element either;
 //   - a click goes to the control pressed and released on, unless the pointer dragged (moved
 //     kDragThresholdPixels or more while pressed on something draggable) or a long press fired;
-//   - the wheel scrolls the element under the mouse position.
+//   - the wheel scrolls the element under the mouse position;
+//   - typed text (QueueText) goes to the focused InputField, if any, and is dropped otherwise. While a
+//     field is focused the keys are its own: Backspace deletes its last character, Return and Escape end
+//     its editing, and no key press reaches GetKeyDown/GetKey (a typed '`' or space is text, not a
+//     shortcut). A pointer going down anywhere but on the focused field ends its editing first.
 // Long presses are timed in unscaled seconds (Time::UnscaledDeltaTime) at the start of each frame, before the
 // frame's events. Screen points are pixels, bottom-left origin, y up (as Camera's). Pointer ids are the
 // window's: distinct per mouse button or finger. With multi-touch off (the game switches it off), only one
@@ -21,6 +25,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Event.h"
@@ -33,6 +38,7 @@ namespace engine {
 class Component;
 class Engine;
 class GameObject;
+class InputField;
 class LongPress;
 
 enum class KeyCode {
@@ -63,6 +69,7 @@ public:
     void QueuePointerMove(Vector2 screenPoint, int pointerId = 0);
     void QueueWheel(Vector2 notches);  // at the mouse position; positive y is up
     void QueueKey(KeyCode key, bool down);
+    void QueueText(std::string utf8);  // text the player typed, as the window's text input gives it
 
     // Called by the Engine at the start of each frame.
     void DispatchPending();
@@ -77,6 +84,11 @@ public:
     bool GetKeyUp(KeyCode key) const { return keysUp_[Index(key)]; }
     bool GetKey(KeyCode key) const { return keysHeld_[Index(key)]; }
 
+    // The one InputField being edited, or nullptr. FocusField ends the editing of the field focused before
+    // (its onEndEdit) and focuses `field` (nullptr: none); InputField calls it.
+    InputField* FocusedField() const { return focused_.Get(); }
+    void FocusField(InputField* field);
+
     bool MultiTouchEnabled() const { return multiTouchEnabled_; }
     void SetMultiTouchEnabled(bool enabled) { multiTouchEnabled_ = enabled; }
 
@@ -90,12 +102,13 @@ private:
     static constexpr std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
 
     struct RawEvent {
-        enum class Type { Down, Up, Move, Wheel, Key };
+        enum class Type { Down, Up, Move, Wheel, Key, Text };
         Type type = Type::Move;
         Vector2 point;  // screen point, or wheel notches
         int pointerId = 0;
         KeyCode key = KeyCode::Escape;
         bool keyDown = false;
+        std::string text{};  // typed text
     };
 
     // One pointer held down.
@@ -120,6 +133,9 @@ private:
     void HandleMove(Vector2 point, int pointerId);
     void HandleWheel(Vector2 notches);
     void HandleKey(KeyCode key, bool down);
+    void HandleText(const std::string& text);
+    // The focused field when it may take typing now.
+    InputField* EditingField() const;
     GameObject* HitTest(Vector2 point) const;
     Vector3 WorldPoint(Vector2 point) const;
     Press* FindPress(int pointerId);
@@ -136,6 +152,7 @@ private:
     std::array<bool, kKeyCount> keysHeld_{};
     std::array<bool, kKeyCount> keysDown_{};
     std::array<bool, kKeyCount> keysUp_{};
+    Ref<InputField> focused_;
 };
 
 }  // namespace engine

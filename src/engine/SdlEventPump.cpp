@@ -85,6 +85,7 @@ bool ToKeyCode(SDL_Keycode key, KeyCode& code) {
 void SdlEventPump::Pump(Engine& engine, int layoutWidth, int layoutHeight) {
     const PixelSize layoutSize{layoutWidth, layoutHeight};
     Input& input = engine.GetInput();
+    UpdateTextInput(input);
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         switch (event.type) {
@@ -116,11 +117,16 @@ void SdlEventPump::Pump(Engine& engine, int layoutWidth, int layoutHeight) {
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 KeyCode code{};
-                if (event.key.repeat == 0 && ToKeyCode(event.key.keysym.sym, code)) {
+                // A held Backspace repeats, deleting one character per repeat; other keys count once.
+                if (ToKeyCode(event.key.keysym.sym, code) &&
+                    (event.key.repeat == 0 || code == KeyCode::Backspace)) {
                     input.QueueKey(code, event.type == SDL_KEYDOWN);
                 }
                 break;
             }
+            case SDL_TEXTINPUT:
+                input.QueueText(event.text.text);
+                break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimized_) {
                     minimized_ = true;
@@ -133,6 +139,18 @@ void SdlEventPump::Pump(Engine& engine, int layoutWidth, int layoutHeight) {
             default:
                 break;
         }
+    }
+}
+
+void SdlEventPump::UpdateTextInput(const Input& input) {
+    const bool wanted = input.FocusedField() != nullptr;
+    if (wanted == (SDL_IsTextInputActive() == SDL_TRUE)) {
+        return;
+    }
+    if (wanted) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
     }
 }
 

@@ -50,8 +50,6 @@ void TournamentManager::Awake() {
     }
 }
 
-void TournamentManager::Start() {}
-
 void TournamentManager::AfterLoad() {
     loadSubscription_.Disconnect();
     engine::Log::Info("initializing tournament");

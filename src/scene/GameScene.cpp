@@ -16,6 +16,7 @@
 #include "scene/perkpanels.h"
 #include "scene/playfieldarea.h"
 #include "scene/prestigepanels.h"
+#include "scene/tournamentnamewindow.h"
 #include "scene/tournamentpanels.h"
 
 namespace game {
@@ -41,6 +42,7 @@ void GameScene::Build(engine::Scene& scene, OutsideServices& services) {
     notice_windows::Build(scene, managers);
     prestige_panels::Build(scene, managers);
     tournament_panels::Build(scene, managers);
+    tournament_name_window::Build(scene, managers);
     mission_panels::Build(scene, canvas, managers);
     challenge_panels::Build(scene, canvas, managers);
     effects::BuildPoolsAndOverlays(scene, managers, playfield);

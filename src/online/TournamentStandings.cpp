@@ -357,6 +357,9 @@ std::optional<std::string> TournamentManager::PlayerNodePath() const {
 }
 
 std::optional<std::string> TournamentManager::PlayersPath() const {
+    if (tournamentID.empty()) {
+        return std::nullopt;
+    }
     // The id comes from the server: one that is not a single key would reach another node.
     if (const std::optional<std::string> error = sdk::DatabaseReference::KeyError(tournamentID)) {
         engine::Log::Warning("The tournament id \"" + tournamentID + "\" cannot name a node: " + *error);

@@ -564,13 +564,13 @@ TEST_F(StandingsTest, TheCountdownNeverGoesBelowZero) {
     manager->tournamentEndTime = Utc(6, 5);
     EXPECT_EQ(manager->GetTimeLeft(),
               Utilities::FormatTime(TimeSpan::FromHours(2.0), Type::DaysAsHoursWithSeconds));
-    manager->tournamentEndTime = Utc(6, 1);
+    manager->tournamentEndTime = Utc(6, 1) - TimeSpan::FromSeconds(17.0);
     EXPECT_EQ(manager->GetTimeLeft(), zeroWithSeconds);
 
     manager->tournamentPlay = false;
     manager->tournamentOpenToJoin = true;
     manager->retiredID = "";
-    manager->lastOpenTime = Utc(5, 1);  // the window would have closed at 01:00
+    manager->lastOpenTime = Utc(5, 1) - TimeSpan::FromSeconds(17.0);  // the window closed before 01:00
     EXPECT_EQ(manager->GetTimeLeft(), Utilities::FormatTime(TimeSpan::Zero, Type::ShowAtLeastMinutes));
     manager->lastOpenTime = Utc(6, 0);
     EXPECT_EQ(manager->GetTimeLeft(),

@@ -282,7 +282,8 @@ void Challenge::ChallengeCheckerFunction() {
 }
 
 bool Challenge::TournamentBlocksStart() const {
-    return main != nullptr && main->tournamentManager != nullptr && main->tournamentManager->tournamentPlay;
+    return main != nullptr && main->tournamentManager != nullptr && main->tournamentManager->tournamentPlay &&
+           !main->tournamentManager->Retired();
 }
 
 }  // namespace game

@@ -53,9 +53,21 @@ void TournamentManager::Awake() {
 void TournamentManager::AfterLoad() {
     loadSubscription_.Disconnect();
     engine::Log::Info("initializing tournament");
+    if (tournamentPlay) {
+        myRank = -1;
+    } else if (!TournamentInTimeToClaim()) {
+        prizeAvailableNotClaimed = false;
+        highestRankThisTournament = -1;
+        myRank = -1;
+        myPrizeIndex = -1;
+        engine::Log::Info("Cannot claim prize due to opening game too long after tournament ended");
+    }
+    InitTournamentPrizes();
+    StartRoutine("CheckTournamentFinish", CheckTournamentFinish());
     if (highestRankThisTournament == 0) {
         highestRankThisTournament = -1;
     }
+    SetCurrentLeague(leagueID);
     StartRoutine("TournamentButtonChecker", TournamentButtonChecker());
 }
 
@@ -162,6 +174,12 @@ void TournamentManager::ApplyLeaguesInfo(const sdk::DbValue& info) {
                              OnTournamentOpenChanged(snapshot.Value());
                          });
         tournamentInfoLoaded = true;
+        if (tournamentIDText != nullptr) {
+            tournamentIDText->text = "Tournament ID: " + tournamentID;
+        }
+        // One standings routine at a time, however often the information is read again.
+        StopRoutine("RefreshLeaderboardRoutine");
+        StartRoutine("RefreshLeaderboardRoutine", RefreshLeaderboardRoutine());
     } catch (...) {
         engine::Log::Error("An error occured when trying to parse Leagues Info data. " + CurrentErrorText());
         StartRoutine("TryToLoadAgain", TryToLoadAgain());

@@ -26,6 +26,7 @@
 #include "engine/TimeSpan.h"
 #include "online/TournamentLeaderboardEntry.h"
 #include "online/TournamentPrizeEntry.h"
+#include "sdk/DataSnapshot.h"
 #include "sdk/DatabaseReference.h"
 #include "sdk/DbValue.h"
 
@@ -357,6 +358,13 @@ private:
     engine::Routine UpdateLevelRoutine(double level);
     engine::Routine RefreshLeaderboardRoutine();
     engine::Routine CheckTournamentFinish();
+    // The standings' node paths; none (with a warning) when an id is not a single database key.
+    std::optional<std::string> PlayersPath() const;
+    std::optional<std::string> PlayerNodePath() const;
+    void ApplyLeaderboard(const sdk::ReadResult& result, const LeaderboardAction& action, bool forResult);
+    // `currentPrize` and `nextPrize` for `myRank`, and the progress note.
+    void ShowPrizeRows();
+    void ShowProgressNote();
     engine::Routine TournamentPanelUpdateFunction();
     engine::Routine TournamentGetInfoFunction();
     engine::Routine PrestigeRewardPanelUpdateFunction();
@@ -364,6 +372,7 @@ private:
     void JoinFailed(const std::string& message);
 
     engine::Connection openWatch_;
+    engine::Connection promotionWait_;  // OnStarPanelClose of the challenge, until the promotion window opens
     bool joining_ = false;
 
     engine::Connection loadSubscription_;   // OnLoad of the save manager

@@ -42,7 +42,8 @@ std::string Whole(double value) {
 
 bool Prestige::PrestigeBlocked() const {
     const bool challengeRunning = challenge != nullptr && challenge->challengeActiveBool;
-    const bool tournamentPlaying = tournamentManager != nullptr && tournamentManager->tournamentPlay;
+    const bool tournamentPlaying =
+        tournamentManager != nullptr && tournamentManager->tournamentPlay && !tournamentManager->Retired();
     return challengeRunning || tournamentPlaying;
 }
 
@@ -190,8 +191,9 @@ void Prestige::PrestigeDetailPanelOpen() {
     StartRoutine(kDetailPanelRoutine, PrestigeDetailPanelFunction());
     SetActive(prestigeDetailChallengeActiveTextObject,
               challenge != nullptr && challenge->challengeActiveBool);
-    SetActive(prestigeDetailTournamentActiveTextObject,
-              tournamentManager != nullptr && tournamentManager->tournamentPlay);
+    SetActive(prestigeDetailTournamentActiveTextObject, tournamentManager != nullptr &&
+                                                            tournamentManager->tournamentPlay &&
+                                                            !tournamentManager->Retired());
     if (main->prestigePackUnlockedBool) {
         if (prestigeDetailBonusText != nullptr) {
             prestigeDetailBonusText->color = greenTextColor;

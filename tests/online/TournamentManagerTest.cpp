@@ -493,6 +493,21 @@ TEST_F(TournamentSceneTest, ADoubleJoinChargesFiftyGemsOnlyOnceAccepted) {
     EXPECT_NE(manager->joinMessage, "") << "too few gems for a double prestige";
 }
 
+TEST_F(TournamentSceneTest, GemsSpentWhileTheJoinWaitsLeaveAPlainPrestigeAndNoDebt) {
+    manager->main->gems = 60;
+    const int prestigesBefore = manager->prestige->prestigeCount;
+    manager->JoinTournament(true);
+    ASSERT_TRUE(manager->Joining());
+    manager->main->gems = 30;  // spent elsewhere before the server answers
+    for (int i = 0; i < 30 && manager->Joining(); ++i) {
+        RunFrames(1);
+    }
+    ASSERT_FALSE(manager->Joining());
+    EXPECT_TRUE(manager->tournamentPlay);
+    EXPECT_EQ(manager->main->gems, 30);
+    EXPECT_EQ(manager->prestige->prestigeCount, prestigesBefore + 1) << "one prestige, not a double one";
+}
+
 struct JoinAnswerCase {
     const char* name;
     std::function<void(sdk::LocalServerFunctions&)> arrange;

@@ -294,6 +294,10 @@ TEST_P(SaveFieldRoundTripTest, EveryMappedFieldComesBackAfterASaveAndARestart) {
     manager.stages->stagesSkippedThisWorld = 0.0f;
     manager.stages->stagesSkippedTotal = 0.0f;
     manager.tournamentManager->leagueID = 1 + phase;
+    // The start keeps the ranks only of a tournament still played or ended within the claim window; one
+    // still played drops its last rank.
+    manager.tournamentManager->tournamentPlay = false;
+    manager.tournamentManager->tournamentEndTime = Game().Clock().UtcNow() - engine::TimeSpan::FromHours(1.0);
     // An owned badge's level lies between 1 and its most, a badge not owned has none.
     Prestige& prestige = *manager.prestige;
     for (std::size_t badge = 0; badge < Prestige::kBadgeCount; ++badge) {

@@ -217,7 +217,9 @@ TEST_F(SaveLoadSaveTest, WhatASaveWroteIsWhatTheNextStartHasBack) {
     main.prestige->prestigeRewardLevel[2] = 4;
     main.stages->stageSelectInt = 7;
     main.stages->stagesSkippTotal = 9.0;
+    // A rank of a tournament that ended within the claim window: the start keeps it for the prize.
     main.tournamentManager->myRank = 12;
+    main.tournamentManager->tournamentEndTime = Game().Clock().UtcNow() - engine::TimeSpan::FromHours(1.0);
     main.tournamentManager->tournamentID = "t-1";
     main.missions->ReceivedMissions = {1, 2};
     main.missions->TimeMissionsOfWeek[4] = engine::DateTime(2024, 4, 2, 8, 0, 0);

@@ -303,29 +303,6 @@ void TournamentManager::CheckTournamentButton() {
     RefreshTournamentPanel();
 }
 
-void TournamentManager::RefreshTournamentPanel() {
-    if (tournamentStatusText != nullptr) {
-        tournamentStatusText->text = tournamentPlay ? "You are playing in the tournament"
-                                     : joining_     ? "Joining..."
-                                     : OpenToJoin() ? "A tournament is open"
-                                                    : "No tournament is open";
-    }
-    if (tournamentReasonText != nullptr) {
-        tournamentReasonText->text = !joinMessage.empty() ? joinMessage : joinTournamentErrorString;
-    }
-    const bool cheater = backendMisc != nullptr && backendMisc->cheaterBool != 0;
-    if (tournamentJoinButton != nullptr) {
-        tournamentJoinButton->interactable = joinAvailability && !cheater && !joining_;
-    }
-    const bool enoughGems = main != nullptr && main->gems >= kDoublePrestigeGems;
-    if (tournamentSingleButton != nullptr) {
-        tournamentSingleButton->interactable = doublePrestigeBool;
-    }
-    if (tournamentDoubleButton != nullptr) {
-        tournamentDoubleButton->interactable = !doublePrestigeBool && enoughGems;
-    }
-}
-
 engine::Routine TournamentManager::TournamentButtonChecker() {
     co_await engine::Wait(kButtonFirstCheckSeconds);
     for (;;) {

@@ -145,8 +145,7 @@ public:
     void NameChangePanelOpen();
     void NameChangePanelClose();
     void NameChange();
-    // Shows the tournament window's state: open or not, the reason or the last join's message, the
-    // choice and the join button's state.
+    // Brings the start view's join controls, reason and warnings up to the button rule and the last join.
     void RefreshTournamentPanel();
 
     // Standings, prizes and leagues ---------------------------------------------------------------------
@@ -312,10 +311,6 @@ public:
     UIManager* uiManager = nullptr;
     SkillsManager* skillsManager = nullptr;
     Window* tournamentPanel = nullptr;
-    engine::Text* tournamentStatusText = nullptr;
-    engine::Text* tournamentReasonText = nullptr;
-    engine::Button* tournamentSingleButton = nullptr;
-    engine::Button* tournamentDoubleButton = nullptr;
     engine::Button* tournamentJoinButton = nullptr;
     Main* main = nullptr;
     Prestige* prestige = nullptr;
@@ -368,11 +363,18 @@ private:
     engine::Routine TournamentPanelUpdateFunction();
     engine::Routine TournamentGetInfoFunction();
     engine::Routine PrestigeRewardPanelUpdateFunction();
+    // The window's side of a join that ended: the progress view and its standings, or the start view
+    // with the message.
+    void OnJoinEnded();
+    void ShowProgressDescription();
+    void ShowPrizeRows(int rank);
+    void SelectLeague(int league);
     // Ends a join attempt that changed nothing: the message, then back to the start view.
     void JoinFailed(const std::string& message);
 
     engine::Connection openWatch_;
     engine::Connection promotionWait_;  // OnStarPanelClose of the challenge, until the promotion window opens
+    engine::Connection joinEndedSubscription_;  // OnJoinFinished, taken at the window's first opening
     bool joining_ = false;
 
     engine::Connection loadSubscription_;   // OnLoad of the save manager

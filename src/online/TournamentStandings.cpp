@@ -651,19 +651,4 @@ void TournamentManager::RetireCancelled() {
     }
 }
 
-// Stand-ins for the tournament window's handlers, so this branch links on its own: the panels work
-// replaces both with the window's own.
-// ---------------------------------------------------------------------------------------------------
-
-void TournamentManager::ShowTournamentFinished() {
-    GetTournamentLeaderboard(true);
-    myPrizeIndex = GetCurrentPrizeIndex(myRank);
-}
-
-void TournamentManager::OpenPromotionOnChallengeRewardClose() {
-    if (promotionPanel != nullptr) {
-        promotionPanel->Open();
-    }
-}
-
 }  // namespace game

@@ -209,7 +209,7 @@ bool TournamentPanelOpen(const UIManager& ui) {
 }
 
 void TournamentPanelClose(UIManager& ui) {
-    ui.main->tournamentManager->tournamentPanel->Close();
+    ui.main->tournamentManager->TournamentPanelClose();
 }
 
 constexpr ClosingEntry kGroup2[] = {

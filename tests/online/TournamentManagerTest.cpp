@@ -565,17 +565,18 @@ TEST_F(TournamentSceneTest, ThePlayerSeesTheOpeningAndJoinsFromTheTournamentWind
     ASSERT_TRUE(manager->tournamentButton->ActiveSelf());
     manager->tournamentButton->GetComponent<engine::Button>()->Click();
     ASSERT_TRUE(manager->tournamentPanel->IsOpen());
-    EXPECT_EQ(manager->tournamentStatusText->text, "A tournament is open");
+    EXPECT_TRUE(manager->tournamentStartPanel->ActiveSelf());
     ASSERT_TRUE(manager->tournamentJoinButton->interactable);
-    manager->tournamentDoubleButton->Click();
-    EXPECT_TRUE(manager->doublePrestigeBool);
     manager->tournamentJoinButton->Click();
+    manager->tournamentPrestigeConfirmButton->Click();
+    manager->prestigeRewardPanelDoublePrestigeButton->Click();
+    manager->DoublePrestige();
     EXPECT_FALSE(manager->tournamentJoinButton->interactable) << "one join at a time";
     RunFrames(30);
     EXPECT_TRUE(manager->tournamentPlay);
     EXPECT_EQ(manager->main->gems, 30);
     EXPECT_FALSE(manager->doublePrestigeBool);
-    EXPECT_EQ(manager->tournamentStatusText->text, "You are playing in the tournament");
+    EXPECT_TRUE(manager->tournamentProgressPanel->ActiveSelf());
     EXPECT_FALSE(manager->tournamentJoinButton->interactable);
 }
 

@@ -265,7 +265,8 @@ LocalServerFunctions::Outcome LocalTournamentServer::Join(const std::optional<Db
     const std::string leaguePath = kLeaguePaths[*league];
     const std::size_t capacity = static_cast<std::size_t>(kGroupSizes[*league]);
     const auto groupPlayers = [&](int n) {
-        return database_.ServerRead(Path(Path(leaguePath, *globalID + "-" + std::to_string(n)), "Players"));
+        return database_.ServerRead(
+            Path(Path(leaguePath, *globalID + "-" + std::to_string(n)), LocalRealtimeDb::kPlayersKey));
     };
     // Groups of an opening are numbered from 1: "<globalID>-<n>".
     std::string groupID;

@@ -26,6 +26,8 @@ OutsideServices::OutsideServices(engine::Engine& engine,
       tournamentServer_(realtimeDb_, serverFunctions_, {}),
       gameServices_(queue_, database_),
       timeService_(queue_) {
+    // The database's write rules know the client by the account it logged in as with the backend.
+    realtimeDb_.SetClientIdentity([this] { return backend_.LoggedInAccountId(); }, serverFunctions_.Clock());
     frameStart_ = engine.OnFrameStart([this, &engine] {
         const engine::Time& time = engine.GetTime();
         tournamentServer_.Update();

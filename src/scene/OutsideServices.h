@@ -3,7 +3,8 @@
 // queued and delivered at the start of a frame: the constructor hooks the queue into the engine's frame
 // start. Data that a stand-in keeps lives in "services.sqlite" in the data folder (in memory when the game
 // runs without one, as tests do). The time service is real HTTP: the stand-in listens on the loopback
-// address on a port picked at start, and requests go out on threads of their own.
+// address on a port picked at start, and requests go out on threads of their own. The realtime database's
+// write rules know the client as the account logged in with the backend stand-in, on the server's clock.
 #pragma once
 
 #include <filesystem>

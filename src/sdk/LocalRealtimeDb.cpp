@@ -1,6 +1,7 @@
 #include "sdk/LocalRealtimeDb.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -117,6 +118,33 @@ DbValue ChildAtPath(const DbValue& value, const std::string& childPath) {
         node = node.Child(key);
     }
     return node;
+}
+
+// Characters, not bytes: UTF-8 continuation bytes do not count.
+std::size_t CharacterCount(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::optional<std::string> PlayerChildRefusal(const std::string& key, const DbValue& value) {
+    if (key == "name") {
+        const std::string* name = value.AsString();
+        if (name == nullptr || CharacterCount(*name) > LocalRealtimeDb::kMaxNameCharacters) {
+            return "Permission denied: a player's \"name\" is a text of at most " +
+                   std::to_string(LocalRealtimeDb::kMaxNameCharacters) + " characters.";
+        }
+        return std::nullopt;
+    }
+    if (key == "level") {
+        const std::int64_t* integer = value.AsInteger();
+        const double* number = value.AsDouble();
+        if (!(integer != nullptr && *integer >= 1) &&
+            !(number != nullptr && std::isfinite(*number) && *number >= 1.0)) {
+            return std::string("Permission denied: a player's \"level\" is a number of at least 1.");
+        }
+        return std::nullopt;
+    }
+    return "Permission denied: a player's node holds only \"name\" and \"level\", not \"" + key + "\".";
 }
 
 std::string LastKey(const std::string& path) {
@@ -248,7 +276,7 @@ void LocalRealtimeDb::Set(const std::string& path, DbValue value, WriteCallback 
     calls_.Post(queue_, lifeToken_,
                 [this, path, value = std::move(value), callback = std::move(callback),
                  failure = calls_.FailureText()] {
-                    std::optional<std::string> error = failure ? failure : Store({{path, value}});
+                    std::optional<std::string> error = failure ? failure : ClientStore({{path, value}});
                     if (!error) {
                         NotifyWatchers({path});
                     }
@@ -291,7 +319,7 @@ void LocalRealtimeDb::Update(const std::string& path, DbValue::Map children, Wri
     calls_.Post(
         queue_, lifeToken_,
         [this, writes = std::move(writes), callback = std::move(callback), failure = calls_.FailureText()] {
-            std::optional<std::string> error = failure ? failure : Store(writes);
+            std::optional<std::string> error = failure ? failure : ClientStore(writes);
             if (!error) {
                 std::vector<std::string> paths;
                 for (const auto& write : writes) {
@@ -311,6 +339,82 @@ void LocalRealtimeDb::PostWriteAnswer(WriteCallback callback, std::optional<std:
             callback(errorText ? ServiceResult::Failure(*errorText) : ServiceResult::Ok());
         }
     });
+}
+
+// Write rules ---------------------------------------------------------------------------------------------
+
+void LocalRealtimeDb::SetClientIdentity(std::function<std::string()> signedInAccount,
+                                        const ServerClock& serverClock) {
+    signedInAccount_ = std::move(signedInAccount);
+    serverClock_ = &serverClock;
+}
+
+std::optional<std::string> LocalRealtimeDb::ClientStore(
+    const std::vector<std::pair<std::string, DbValue>>& writes) {
+    for (const auto& [path, value] : writes) {
+        if (std::optional<std::string> refusal = RuleRefusal(path, value)) {
+            engine::Log::Warning("The realtime database refused a client's write at \"" + path + "\". " +
+                                 *refusal);
+            return refusal;
+        }
+    }
+    return Store(writes);
+}
+
+std::optional<std::string> LocalRealtimeDb::RuleRefusal(const std::string& path, const DbValue& value) const {
+    const std::vector<std::string> segments = DatabaseReference::Segments(path);
+    if (segments.empty()) {
+        for (const char* guarded : {kLeaguesInfoPath, kLeaguesPath, kGroupsPath}) {
+            if (value.Child(guarded) != Load(guarded)) {
+                return "Permission denied: a write at the root may not change \"" + std::string(guarded) +
+                       "\".";
+            }
+        }
+        return std::nullopt;
+    }
+    if (segments[0] == kLeaguesInfoPath || segments[0] == kGroupsPath) {
+        return "Permission denied: \"" + segments[0] + "\" is read-only.";
+    }
+    if (segments[0] == kLeaguesPath) {
+        return PlayerNodeRefusal(segments, value);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> LocalRealtimeDb::PlayerNodeRefusal(const std::vector<std::string>& segments,
+                                                              const DbValue& value) const {
+    // Leagues / <league> / <tournament id> / Players / <account id> [/ name or level]
+    if (segments.size() < 5 || segments.size() > 6 || segments[3] != kPlayersKey) {
+        return std::string("Permission denied: under \"Leagues\" a client writes only its own player node.");
+    }
+    const std::string account = signedInAccount_ ? signedInAccount_() : std::string();
+    if (account.empty()) {
+        return std::string("Permission denied: the client is not signed in.");
+    }
+    if (segments[4] != account) {
+        return "Permission denied: \"" + segments[4] + "\" is another player's node.";
+    }
+    const std::string tournament = segments[1] + "/" + segments[2];
+    const DbValue endTime = Load(std::string(kGroupsPath) + "/" + tournament + "/endTime");
+    if (endTime.AsInteger() == nullptr || serverClock_ == nullptr) {
+        return "Permission denied: there is no tournament \"" + tournament + "\".";
+    }
+    if (serverClock_->UnixMilliseconds() > *endTime.AsInteger() + kWriteGraceMs) {
+        return "Permission denied: the tournament \"" + tournament + "\" ended more than two days ago.";
+    }
+    if (segments.size() == 6) {
+        return PlayerChildRefusal(segments[5], value);
+    }
+    const DbValue::Map* children = value.AsMap();
+    if (children == nullptr) {
+        return std::string("Permission denied: a player's node is written as its \"name\" and \"level\".");
+    }
+    for (const auto& [key, child] : *children) {
+        if (auto refusal = PlayerChildRefusal(key, child)) {
+            return refusal;
+        }
+    }
+    return std::nullopt;
 }
 
 // Watching ------------------------------------------------------------------------------------------------

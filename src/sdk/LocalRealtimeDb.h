@@ -11,10 +11,20 @@
 // reads and writes have their CallControl (Calls: fail, wrong type, null, delay, never answer) and do
 // their work when the answer is delivered. A watch gets the current value after subscribing and then one
 // call per change of the watched node's value, whichever node a write named. Clock: the queue's
-// deliveries.
+// deliveries; the write rules read the server's clock (UTC, Unix milliseconds).
+//
+// Write rules for the client's writes (Set and Update; the server's ServerWrite is exempt), checked when
+// the write is delivered: "Leagues Info" and "Tournament Groups" are read-only, and under "Leagues" a
+// client writes only its own player node "Leagues/<league>/<tournament id>/Players/<account id>", where
+// the account is the one it is signed in as with the backend, and only its children "name" (a text of at
+// most 16 characters) and "level" (a number of at least 1), until the tournament's end time (kept by the
+// tournament server at "Tournament Groups/<league>/<tournament id>/endTime") plus two days. A write at
+// the root passes only when it leaves those nodes as they are. A refused write changes nothing, answers
+// a failure "Permission denied: ..." and logs one warning.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +33,7 @@
 #include "engine/Event.h"
 #include "sdk/CallControl.h"
 #include "sdk/RealtimeDbConnection.h"
+#include "sdk/ServerClock.h"
 #include "sdk/ServiceControl.h"
 #include "sdk/ServiceQueue.h"
 #include "sdk/ServicesDatabase.h"
@@ -44,6 +55,17 @@ public:
     void Set(const std::string& path, DbValue value, WriteCallback callback) override;
     void Update(const std::string& path, DbValue::Map children, WriteCallback callback) override;
     engine::Connection Watch(const std::string& path, ValueChangedHandler handler) override;
+
+    static constexpr const char* kLeaguesPath = "Leagues";
+    static constexpr const char* kLeaguesInfoPath = "Leagues Info";
+    static constexpr const char* kGroupsPath = "Tournament Groups";
+    static constexpr const char* kPlayersKey = "Players";
+    static constexpr int kMaxNameCharacters = 16;
+    static constexpr std::int64_t kWriteGraceMs = 2 * 24 * 3'600'000LL;
+
+    // Who the client is for the write rules: the backend account it is signed in as (empty when signed
+    // out) and the server's clock, which must outlive this object. Until set, the client is signed out.
+    void SetClientIdentity(std::function<std::string()> signedInAccount, const ServerClock& serverClock);
 
     // Stand-in controls -------------------------------------------------------------------------------
     ServiceControl& Control() { return control_; }
@@ -71,6 +93,12 @@ private:
     // The error text that refuses a call on `path`, or a failure the controls ask for; none to go on.
     std::optional<std::string> RefusalFor(const std::string& path) const;
     void PostWriteAnswer(WriteCallback callback, std::optional<std::string> errorText);
+    // Stores a client's writes when the write rules let them through; the error text otherwise.
+    std::optional<std::string> ClientStore(const std::vector<std::pair<std::string, DbValue>>& writes);
+    // "Permission denied: ..." when the rules refuse the client's write of `value` at `path`.
+    std::optional<std::string> RuleRefusal(const std::string& path, const DbValue& value) const;
+    std::optional<std::string> PlayerNodeRefusal(const std::vector<std::string>& segments,
+                                                 const DbValue& value) const;
 
     // The tree ------------------------------------------------------------------------------------------
     DbValue Load(const std::string& path) const;
@@ -92,6 +120,9 @@ private:
     RealtimeDbState state_ = RealtimeDbState::Disconnected;
     engine::Event<RealtimeDbState> stateChanged_;
     engine::Connection controlChanged_;
+
+    std::function<std::string()> signedInAccount_;
+    const ServerClock* serverClock_ = nullptr;
 
     std::shared_ptr<WatcherList> watchers_ = std::make_shared<WatcherList>();
     std::uint64_t nextWatcherId_ = 0;

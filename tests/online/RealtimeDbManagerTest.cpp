@@ -165,8 +165,10 @@ TEST_F(RealtimeDbManagerTest, FunctionsGetTheirDataAndTheAwaitableChecksTheResul
 TEST_F(RealtimeDbManagerTest, TypedReadsPassOnlyTheirTypeAndLogTheRest) {
     engine::LogCapture log;
     Build();
-    database.GetReference("Leagues Info")
-        .SetValue(sdk::DbValue::Map{{"globalID", "g-9"}, {"openTime", 1700000000000}}, nullptr);
+    // "Leagues Info" is the server's to write.
+    ASSERT_FALSE(database.ServerWrite(
+        {{"Leagues Info",
+          sdk::DbValue(sdk::DbValue::Map{{"globalID", "g-9"}, {"openTime", 1700000000000}})}}));
     RunFrames(2);
     std::vector<std::string> calls;
     const auto faulted = [&] { calls.push_back("faulted"); };

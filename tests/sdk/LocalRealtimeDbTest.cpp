@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "TemporaryFolder.h"
+#include "engine/LogCapture.h"
+#include "engine/ManualClock.h"
+#include "sdk/ServerClock.h"
 
 namespace sdk {
 namespace {
@@ -113,27 +116,27 @@ TEST_F(LocalRealtimeDbTest, FailedUnansweredOrUnavailableStartLeavesItStopped) {
 // The tree ------------------------------------------------------------------------------------------------
 
 TEST_F(LocalRealtimeDbTest, WritesReadBackNormalisedAndNullDeletes) {
-    ASSERT_TRUE(Write("Leagues Info", DbValue::Map{{"globalID", "g-1"},
-                                                   {"openTime", 1709287200000.0},
-                                                   {"open", true},
-                                                   {"ratio", 0.25},
-                                                   {"gone", nullptr}})
+    ASSERT_TRUE(Write("Notices", DbValue::Map{{"globalID", "g-1"},
+                                              {"openTime", 1709287200000.0},
+                                              {"open", true},
+                                              {"ratio", 0.25},
+                                              {"gone", nullptr}})
                     .success);
-    const ReadResult read = ReadAt("Leagues Info");
+    const ReadResult read = ReadAt("Notices");
     ASSERT_TRUE(read.success);
-    EXPECT_EQ(read.snapshot.Key(), "Leagues Info");
+    EXPECT_EQ(read.snapshot.Key(), "Notices");
     EXPECT_EQ(read.snapshot.ChildrenCount(), 4u);
     EXPECT_EQ(read.snapshot.Child("openTime").Value(), DbValue(std::int64_t{1709287200000}));
     EXPECT_EQ(read.snapshot.Child("openTime").Value().Type(), DbType::Integer);
     EXPECT_EQ(read.snapshot.Child("ratio").Value().Type(), DbType::Double);
-    EXPECT_EQ(ReadAt("Leagues Info/open").snapshot.Value(), DbValue(true));
+    EXPECT_EQ(ReadAt("Notices/open").snapshot.Value(), DbValue(true));
     EXPECT_FALSE(ReadAt("missing/node").snapshot.Exists());
 
     // A write below a leaf turns the leaf into a map; null deletes a node and what is under it.
-    ASSERT_TRUE(Write("Leagues Info/open/since", 5).success);
-    EXPECT_EQ(ReadAt("Leagues Info/open").snapshot.Value(), DbValue(DbValue::Map{{"since", 5}}));
-    ASSERT_TRUE(Write("Leagues Info/open", nullptr).success);
-    EXPECT_FALSE(ReadAt("Leagues Info").snapshot.HasChild("open"));
+    ASSERT_TRUE(Write("Notices/open/since", 5).success);
+    EXPECT_EQ(ReadAt("Notices/open").snapshot.Value(), DbValue(DbValue::Map{{"since", 5}}));
+    ASSERT_TRUE(Write("Notices/open", nullptr).success);
+    EXPECT_FALSE(ReadAt("Notices").snapshot.HasChild("open"));
     ASSERT_TRUE(Write("", nullptr).success);
     EXPECT_FALSE(ReadAt("").snapshot.Exists());
 }
@@ -144,14 +147,14 @@ TEST_F(LocalRealtimeDbTest, TheTreeLastsFromOneRunToTheNext) {
     {
         ServicesDatabase file(path);
         LocalRealtimeDb first(queue, file);
-        first.GetReference("Leagues/copper/Ann")
+        first.GetReference("Scores/copper/Ann")
             .SetValue(DbValue::Map{{"level", 12}, {"name", "Ann"}}, nullptr);
         Frames(2);
     }
     ServicesDatabase file(path);
     LocalRealtimeDb second(queue, file);
     std::optional<ReadResult> read;
-    second.GetReference("Leagues/copper").GetValue([&](const ReadResult& result) { read = result; });
+    second.GetReference("Scores/copper").GetValue([&](const ReadResult& result) { read = result; });
     Frames(2);
     ASSERT_TRUE(read && read->success);
     EXPECT_EQ(read->snapshot.Child("Ann").Child("level").Value(), DbValue(12));
@@ -238,24 +241,24 @@ TEST_F(LocalRealtimeDbTest, UpdateSetsSeveralPathsInOneStepAndWatchersSeeItOnce)
 }
 
 TEST_F(LocalRealtimeDbTest, WatchGivesTheCurrentValueThenOncePerChange) {
-    ASSERT_TRUE(Write("Leagues Info/open", false).success);
+    ASSERT_TRUE(Write("Notices/open", false).success);
     std::vector<DbValue> seen;
     engine::Connection watching =
-        database.GetReference("Leagues Info/open").ValueChanged([&](const DataSnapshot& snapshot) {
+        database.GetReference("Notices/open").ValueChanged([&](const DataSnapshot& snapshot) {
             seen.push_back(snapshot.Value());
         });
     EXPECT_TRUE(seen.empty()) << "the current value comes later, not inside the call";
     Frame();
     EXPECT_EQ(seen, std::vector<DbValue>{false});
 
-    Write("Leagues Info/open", false);                           // unchanged: no call
-    Write("Leagues Info/globalID", "g-2");                       // a sibling: no call
-    Write("Leagues Info", DbValue::Map{{"open", true}});         // the parent, changing it
-    UpdateAt("", DbValue::Map{{"Leagues Info/open", nullptr}});  // deleted
+    Write("Notices/open", false);                           // unchanged: no call
+    Write("Notices/globalID", "g-2");                       // a sibling: no call
+    Write("Notices", DbValue::Map{{"open", true}});         // the parent, changing it
+    UpdateAt("", DbValue::Map{{"Notices/open", nullptr}});  // deleted
     EXPECT_EQ(seen, (std::vector<DbValue>{false, true, nullptr}));
 
     watching.Disconnect();
-    Write("Leagues Info/open", true);
+    Write("Notices/open", true);
     EXPECT_EQ(seen.size(), 3u);
 }
 
@@ -299,6 +302,101 @@ INSTANTIATE_TEST_SUITE_P(
         ReadControlCase{"DelayPastTheFrames", [](CallControl& control) { control.SetDelay(60, 0.0); }, false,
                         false, DbType::Null}),
     [](const ::testing::TestParamInfo<ReadControlCase>& info) { return info.param.name; });
+
+// Write rules --------------------------------------------------------------------------------------------
+
+constexpr const char* kOwn = "Leagues/Copper/T1-1/Players/0A1B2C3D4E5F6071";
+constexpr std::int64_t kEndMs = 1'709'800'000'000;
+constexpr std::int64_t kHourMs = 3'600'000;
+
+struct RuleCase {
+    const char* name;
+    std::string path;
+    DbValue value;
+    bool accepted;
+    std::string account = "0A1B2C3D4E5F6071";  // signed in as; "" signed out
+    double hoursAfterEnd = -1.0;               // server now relative to the tournament's end
+};
+
+class LocalRealtimeDbRuleTest : public LocalRealtimeDbTest, public ::testing::WithParamInterface<RuleCase> {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(database.ServerWrite(
+            {{"Leagues Info", DbValue(DbValue::Map{{"open", true}, {"globalID", "T1"}})},
+             {"Tournament Groups/Copper/T1-1", DbValue(DbValue::Map{{"endTime", kEndMs}})},
+             {"Leagues/Copper/T1-1/Players/0A1B2C3D4E5F6071",
+              DbValue(DbValue::Map{{"name", "Me"}, {"level", 4}})},
+             {"Leagues/Copper/T1-1/Players/bot-01", DbValue(DbValue::Map{{"name", "Kalo"}, {"level", 9}})}}));
+        Frames(2);
+        const RuleCase& c = GetParam();
+        account = c.account;
+        database.SetClientIdentity([this] { return account; }, serverClock);
+        const std::int64_t nowMs = kEndMs + static_cast<std::int64_t>(c.hoursAfterEnd * kHourMs);
+        const std::int64_t deviceMs = (deviceClock.UtcNow().Ticks() - engine::DateTime::kUnixEpochTicks) /
+                                      engine::TimeSpan::kTicksPerMillisecond;
+        serverClock.SetOffset(engine::TimeSpan((nowMs - deviceMs) * engine::TimeSpan::kTicksPerMillisecond));
+    }
+
+    engine::ManualClock deviceClock{engine::DateTime(2024, 3, 1, 0, 0, 0, engine::DateTimeKind::Utc)};
+    ServerClock serverClock{deviceClock};
+    std::string account;
+};
+
+TEST_P(LocalRealtimeDbRuleTest, ClientsWriteOnlyTheirOwnNameAndLevelUntilTwoDaysAfterTheEnd) {
+    const RuleCase& c = GetParam();
+    const DbValue before = ReadAt("").snapshot.Value();
+    engine::LogCapture log;
+    const ServiceResult set = Write(c.path, c.value);
+    // The same write as an update of the root's child must be judged the same way.
+    const std::optional<ServiceResult> update =
+        c.path.empty() ? std::nullopt : std::optional(UpdateAt("", DbValue::Map{{c.path, c.value}}));
+    if (c.accepted) {
+        EXPECT_TRUE(set.success) << set.errorText;
+        EXPECT_TRUE(!update || update->success) << update->errorText;
+        EXPECT_EQ(ReadAt(c.path).snapshot.Value(), c.value);
+        EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning, "Permission denied"), 0);
+        return;
+    }
+    EXPECT_FALSE(set.success);
+    EXPECT_TRUE(set.errorText.starts_with("Permission denied: ")) << set.errorText;
+    if (update) {
+        EXPECT_FALSE(update->success);
+        EXPECT_TRUE(update->errorText.starts_with("Permission denied: ")) << update->errorText;
+    }
+    EXPECT_EQ(ReadAt("").snapshot.Value(), before);
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning, "Permission denied"), update ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, LocalRealtimeDbRuleTest,
+    ::testing::Values(
+        RuleCase{"OwnName", std::string(kOwn) + "/name", "Ann", true},
+        RuleCase{"OwnLevel", std::string(kOwn) + "/level", 12.0, true},
+        RuleCase{"OwnNodeWhole", kOwn, DbValue::Map{{"name", "Ann"}, {"level", 3.0}}, true},
+        RuleCase{"NameOf16", std::string(kOwn) + "/name", "ABCDEFGHIJKLMNOP", true},
+        RuleCase{"NameOf16WithAccents", std::string(kOwn) + "/name", "\u00c9l\u00e9onore-Fran\u00e7oi", true},
+        RuleCase{"NameWithMarks", std::string(kOwn) + "/name", "<b>Ann & Co</b>", true},
+        RuleCase{"JustBeforeEndPlusTwoDays", std::string(kOwn) + "/level", 7.0, true, "0A1B2C3D4E5F6071",
+                 47.9},
+        RuleCase{"OutsideTheTournaments", "Notices/seen", true, true},
+        RuleCase{"AnotherPlayersNode", "Leagues/Copper/T1-1/Players/bot-01/level", 500.0, false},
+        RuleCase{"ThirdChild", std::string(kOwn) + "/rank", 1, false},
+        RuleCase{"ThirdChildInWholeNode", kOwn, DbValue::Map{{"name", "Ann"}, {"level", 3.0}, {"rank", 1}},
+                 false},
+        RuleCase{"BelowAChild", std::string(kOwn) + "/name/first", "Ann", false},
+        RuleCase{"NameOf17", std::string(kOwn) + "/name", "ABCDEFGHIJKLMNOPQ", false},
+        RuleCase{"NonStringName", std::string(kOwn) + "/name", 5, false},
+        RuleCase{"LevelZero", std::string(kOwn) + "/level", 0.0, false},
+        RuleCase{"LevelAsText", std::string(kOwn) + "/level", "30", false},
+        RuleCase{"OwnNodeDeleted", kOwn, nullptr, false},
+        RuleCase{"AfterEndPlusTwoDays", std::string(kOwn) + "/level", 7.0, false, "0A1B2C3D4E5F6071", 48.02},
+        RuleCase{"UnknownTournament", "Leagues/Copper/T9-1/Players/0A1B2C3D4E5F6071/level", 3.0, false},
+        RuleCase{"LeagueNode", "Leagues/Copper/T1-1", DbValue::Map{{"Players", nullptr}}, false},
+        RuleCase{"LeaguesInfo", "Leagues Info/open", false, false},
+        RuleCase{"TournamentGroups", "Tournament Groups/Copper/T1-1/endTime", kEndMs + 1000 * kHourMs, false},
+        RuleCase{"SignedOut", std::string(kOwn) + "/level", 7.0, false, ""},
+        RuleCase{"RootWipe", "", nullptr, false}),
+    [](const ::testing::TestParamInfo<RuleCase>& info) { return info.param.name; });
 
 TEST_F(LocalRealtimeDbTest, OfflineReadsAndWritesFail) {
     database.Control().GoOffline();

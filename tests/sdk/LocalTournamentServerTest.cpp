@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/ManualClock.h"
 #include "sdk/ServicesDatabase.h"
@@ -88,34 +90,151 @@ INSTANTIATE_TEST_SUITE_P(
         ScheduleCase{"Sunday00", DateTime(2024, 3, 10, 0, 0, 0, DateTimeKind::Utc), kSaturday, false}),
     [](const ::testing::TestParamInfo<ScheduleCase>& info) { return info.param.name; });
 
-TEST_F(LocalTournamentServerTest, PlacesPlayersInGroupsByLeagueSizeAndAnswersTheSameGroupAgain) {
+TEST_F(LocalTournamentServerTest, ANewGroupArrivesFullButForTheJoiningPlayer) {
     SetServerNow(DateTime(2024, 3, 6, 3, 0, 0, DateTimeKind::Utc));
     server.Open(kWednesday);
     const std::string id = "T" + std::to_string(Ms(kWednesday));
     for (int league = 0; league < LocalTournamentServer::kLeagueCount; ++league) {
-        const int size = LocalTournamentServer::kGroupSizes[league];
-        for (int i = 0; i < size; ++i) {
-            EXPECT_EQ(Join(Request("p" + std::to_string(league) + "-" + std::to_string(i), league))
-                          .Child("tournamentID"),
-                      DbValue(id + "-1"));
+        const std::size_t size = static_cast<std::size_t>(LocalTournamentServer::kGroupSizes[league]);
+        const std::string suffix = std::to_string(league);
+        const std::string groupPath = std::string(LocalTournamentServer::kLeaguePaths[league]) + "/" + id;
+        EXPECT_EQ(Join(Request("ann" + suffix, league)).Child("tournamentID"), DbValue(id + "-1"));
+        const DbValue players = realtime.ServerRead(groupPath + "-1/Players");
+        ASSERT_EQ(players.ChildrenCount(), size) << "league " << league;
+        for (const auto& [key, player] : *players.AsMap()) {
+            if (key == "ann" + suffix) {
+                EXPECT_EQ(player, DbValue(DbValue::Map{{"name", "Nann" + suffix}, {"level", 1}}));
+                continue;
+            }
+            EXPECT_TRUE(key.starts_with(LocalTournamentServer::kOtherPlayerPrefix)) << key;
+            const DbValue name = player.Child("name");
+            ASSERT_EQ(name.Type(), DbType::String) << key;
+            EXPECT_FALSE(name.AsString()->empty());
+            EXPECT_LE(name.AsString()->size(), 16u) << *name.AsString();
+            const DbValue level = player.Child("level");
+            ASSERT_EQ(level.Type(), DbType::Integer) << key;
+            EXPECT_GE(*level.AsInteger(), 1);
         }
-        const DbValue overflow = Join(Request("late" + std::to_string(league), league));
-        EXPECT_EQ(overflow.Child("tournamentID"), DbValue(id + "-2")) << "league " << league;
+        EXPECT_EQ(
+            realtime.ServerRead(std::string("Tournament Groups/") +
+                                LocalTournamentServer::kLeagueNames[league] + "/" + id + "-1"),
+            DbValue(DbValue::Map{{"openTime", Ms(kWednesday)}, {"endTime", Ms(kWednesday) + 34 * kHourMs}}));
+
+        // The next player finds the group full and gets one of its own, filled the same way.
+        EXPECT_EQ(Join(Request("bob" + suffix, league)).Child("tournamentID"), DbValue(id + "-2"));
+        EXPECT_EQ(realtime.ServerRead(groupPath + "-2/Players").ChildrenCount(), size);
         // A second join of the same opening answers the group the player is in, without a new node.
-        EXPECT_EQ(Join(Request("p" + std::to_string(league) + "-3", league)).Child("tournamentID"),
-                  DbValue(id + "-1"));
-        EXPECT_EQ(realtime
-                      .ServerRead(std::string(LocalTournamentServer::kLeaguePaths[league]) + "/" + id +
-                                  "-1/Players")
-                      .ChildrenCount(),
-                  static_cast<std::size_t>(size));
+        EXPECT_EQ(Join(Request("ann" + suffix, league)).Child("tournamentID"), DbValue(id + "-1"));
+        EXPECT_EQ(realtime.ServerRead(groupPath + "-1/Players").ChildrenCount(), size);
+        EXPECT_TRUE(realtime.ServerRead(groupPath + "-3").IsNull());
     }
-    const DbValue answer = Join(Request("p3-0", 3));
+    const DbValue answer = Join(Request("ann3", 3));
     EXPECT_EQ(answer.Child("globalID"), DbValue(id));
     EXPECT_EQ(answer.Child("endTime"), DbValue(Ms(kWednesday) + 34 * kHourMs));
     EXPECT_EQ(answer.Child("joinedTime"), DbValue(Ms(DateTime(2024, 3, 6, 3, 0, 0, DateTimeKind::Utc))));
-    EXPECT_EQ(realtime.ServerRead("Leagues/Platinum/" + id + "-1/Players/p3-0"),
-              DbValue(DbValue::Map{{"name", "Np3-0"}, {"level", 1}}));
+}
+
+TEST_F(LocalTournamentServerTest, TwoServersMakeTheSameGroupAtTheSameTime) {
+    ServiceQueue otherQueue;
+    ServicesDatabase otherDatabase{ServicesDatabase::kInMemory};
+    LocalRealtimeDb otherRealtime{otherQueue, otherDatabase};
+    LocalServerFunctions otherFunctions{otherQueue, device};
+    LocalTournamentServer other{otherRealtime, otherFunctions, {}};
+    const DateTime joined(2024, 3, 6, 9, 30, 0, DateTimeKind::Utc);
+    SetServerNow(joined);
+    otherFunctions.Clock().SetOffset(functions.Clock().Offset());
+    server.Open(kWednesday);
+    other.Open(kWednesday);
+    Join(Request("ann", 1));
+    std::optional<FunctionResult> answer;
+    otherFunctions.Call(LocalTournamentServer::kJoinFunction, Request("ann", 1),
+                        [&](const FunctionResult& result) { answer = result; });
+    for (int i = 0; i < 5 && !answer; ++i) {
+        otherQueue.DeliverDue(i + 1, 0.0);
+    }
+    ASSERT_TRUE(answer && answer->success);
+    EXPECT_FALSE(realtime.ServerRead("Leagues").IsNull());
+    EXPECT_EQ(otherRealtime.ServerRead("Leagues"), realtime.ServerRead("Leagues"));
+
+    SetServerNow(joined.AddHours(7.5));
+    otherFunctions.Clock().SetOffset(functions.Clock().Offset());
+    server.Update();
+    other.Update();
+    EXPECT_EQ(otherRealtime.ServerRead("Leagues"), realtime.ServerRead("Leagues"));
+}
+
+TEST(OtherPlayerLevelTest, NeverFallsIsFlatAfterTheEndAndSpreadsFromSlowToFast) {
+    constexpr double kEndHours = 34.0;
+    for (const char* group : {"T1709683200000-1", "T1709942400000-7", "x"}) {
+        std::vector<std::int64_t> finalLevels;
+        for (int index = 1; index < 100; ++index) {
+            std::int64_t previous = 1;
+            for (double hours = -2.0; hours <= kEndHours + 60.0; hours += 0.25) {
+                const std::int64_t level =
+                    LocalTournamentServer::OtherPlayerLevel(group, index, hours, kEndHours);
+                ASSERT_GE(level, previous) << group << " #" << index << " at " << hours << " h";
+                if (hours > kEndHours) {
+                    ASSERT_EQ(level, previous) << group << " #" << index << " at " << hours << " h";
+                }
+                previous = level;
+            }
+            EXPECT_EQ(previous, LocalTournamentServer::OtherPlayerLevel(group, index, kEndHours, kEndHours));
+            finalLevels.push_back(previous);
+        }
+        std::sort(finalLevels.begin(), finalLevels.end());
+        // Some stay low, a few climb far, most reach a few hundred.
+        EXPECT_LT(finalLevels.front(), 100) << group;
+        EXPECT_GT(finalLevels.back(), 450) << group;
+        EXPECT_GT(finalLevels[49], 100) << group;
+        EXPECT_LT(finalLevels[49], 400) << group;
+    }
+}
+
+TEST(OtherPlayerNameTest, NamesAreShortPlainAndTheSameEachTime) {
+    int marked = 0;
+    for (int index = 1; index < 100; ++index) {
+        const std::string name = LocalTournamentServer::OtherPlayerName("T1709683200000-1", index);
+        EXPECT_FALSE(name.empty());
+        EXPECT_LE(name.size(), 16u) << name;
+        EXPECT_EQ(name, LocalTournamentServer::OtherPlayerName("T1709683200000-1", index));
+        marked += name.find_first_of("<&") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_GT(marked, 0);
+    EXPECT_LT(marked, 20);
+}
+
+TEST_F(LocalTournamentServerTest, UpdateRewritesLevelsOncePerPeriodUntilTwoDaysAfterTheEnd) {
+    server.GetSettings().scheduled = false;
+    const DateTime joined(2024, 3, 6, 3, 0, 0, DateTimeKind::Utc);
+    SetServerNow(joined);
+    server.Open(kWednesday);
+    const DbValue groupValue = Join(Request("ann", 2)).Child("tournamentID");
+    ASSERT_EQ(groupValue.Type(), DbType::String);
+    const std::string group = *groupValue.AsString();
+    const std::string bot = "Leagues/Gold/" + group + "/Players/bot-05/level";
+    const auto expected = [&](DateTime serverNow) {
+        return DbValue(LocalTournamentServer::OtherPlayerLevel(
+            group, 5, static_cast<double>(Ms(serverNow) - Ms(kWednesday)) / kHourMs, 34.0));
+    };
+    const auto mark = [&] { ASSERT_FALSE(realtime.ServerWrite({{bot, DbValue(-7)}})); };
+
+    server.Update();
+    mark();
+    SetServerNow(joined.AddSeconds(59));
+    server.Update();
+    EXPECT_EQ(realtime.ServerRead(bot), DbValue(-7)) << "not due before 60 s";
+    SetServerNow(joined.AddHours(10));
+    server.Update();
+    EXPECT_EQ(realtime.ServerRead(bot), expected(joined.AddHours(10)));
+
+    const DateTime end = kWednesday.AddHours(34);
+    SetServerNow(end.AddHours(40));
+    server.Update();
+    EXPECT_EQ(realtime.ServerRead(bot), expected(end)) << "flat after the end";
+    mark();
+    SetServerNow(end.AddHours(48).AddMinutes(1));
+    server.Update();
+    EXPECT_EQ(realtime.ServerRead(bot), DbValue(-7)) << "left alone two days after the end";
 }
 
 TEST_F(LocalTournamentServerTest, EndTimeIsASettingSharedByEveryGroupOfTheOpening) {
@@ -154,17 +273,18 @@ TEST_P(RefusalTest, RefusesWithAnEmptyTournamentID) {
     EXPECT_EQ(!id.AsString()->empty(), c.accepted);
 }
 
-INSTANTIATE_TEST_SUITE_P(Refusals, RefusalTest,
-                         ::testing::Values(RefusalCase{"Accepted", true, true, false, "ann", 0, true},
-                                           RefusalCase{"NotEnabled", false, true, false, "ann", 0, false},
-                                           RefusalCase{"Closed", true, false, false, "ann", 0, false},
-                                           RefusalCase{"ClosedButTesterOnATournamentDay", true, false, true,
-                                                       "ann", 0, true},
-                                           RefusalCase{"EmptyPlayer", true, true, false, "", 0, false},
-                                           RefusalCase{"PathInPlayer", true, true, false, "a/b", 0, false},
-                                           RefusalCase{"LeagueBelow", true, true, false, "ann", -1, false},
-                                           RefusalCase{"LeagueAbove", true, true, false, "ann", 4, false}),
-                         [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, RefusalTest,
+    ::testing::Values(RefusalCase{"Accepted", true, true, false, "ann", 0, true},
+                      RefusalCase{"NotEnabled", false, true, false, "ann", 0, false},
+                      RefusalCase{"Closed", true, false, false, "ann", 0, false},
+                      RefusalCase{"ClosedButTesterOnATournamentDay", true, false, true, "ann", 0, true},
+                      RefusalCase{"EmptyPlayer", true, true, false, "", 0, false},
+                      RefusalCase{"PathInPlayer", true, true, false, "a/b", 0, false},
+                      RefusalCase{"OtherPlayersKey", true, true, false, "bot-01", 0, false},
+                      RefusalCase{"LeagueBelow", true, true, false, "ann", -1, false},
+                      RefusalCase{"LeagueAbove", true, true, false, "ann", 4, false}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 TEST_F(LocalTournamentServerTest, TesterIsRefusedOffATournamentDay) {
     SetServerNow(DateTime(2024, 3, 7, 3, 0, 0, DateTimeKind::Utc));  // a Thursday

@@ -540,11 +540,19 @@ INSTANTIATE_TEST_SUITE_P(ByWhatWasSeen, SettleTest,
 
 TEST_F(StandingsTest, TheLevelIsWrittenWithTheNameUntilTwoDaysAfterTheEnd) {
     manager->leagueID = 1;
-    ASSERT_FALSE(Database().ServerWrite({{PlayersPath() + kMe + "/note", "kept"}}).has_value());
+    // The database takes the write from the account the scene signed in as, into a tournament it knows.
+    const std::string me = Services().LocalBackendStandIn().LoggedInAccountId();
+    ASSERT_FALSE(me.empty());
+    manager->backendMisc->MyBackendID = me;
+    ASSERT_FALSE(
+        Database()
+            .ServerWrite({{"Tournament Groups/Silver/t-1/endTime", Utilities::DateTimeToTimestamp(Utc(7, 3))},
+                          {PlayersPath() + me + "/note", "kept"}})
+            .has_value());
     manager->tournamentEndTime = Utc(6, 3) - TimeSpan::FromDays(2.0) + TimeSpan::FromMinutes(1.0);
     manager->UpdateLevel(1234.0);
     RunFrames(5);
-    const sdk::DbValue node = Database().ServerRead(PlayersPath() + kMe);
+    const sdk::DbValue node = Database().ServerRead(PlayersPath() + me);
     EXPECT_EQ(node.Child("name"), sdk::DbValue("Ann"));
     EXPECT_EQ(node.Child("level"), sdk::DbValue(1234.0));
     EXPECT_EQ(node.Child("note"), sdk::DbValue("kept"));
@@ -554,7 +562,7 @@ TEST_F(StandingsTest, TheLevelIsWrittenWithTheNameUntilTwoDaysAfterTheEnd) {
     manager->UpdateLevel(99.0);
     RunFrames(5);
     EXPECT_EQ(log.Count(engine::LogLevel::Info, "Tournament ended too long ago to claim update level"), 1);
-    EXPECT_EQ(Database().ServerRead(PlayersPath() + kMe + "/level"), sdk::DbValue(1234.0));
+    EXPECT_EQ(Database().ServerRead(PlayersPath() + me + "/level"), sdk::DbValue(1234.0));
 }
 
 TEST_F(StandingsTest, TheCountdownNeverGoesBelowZero) {

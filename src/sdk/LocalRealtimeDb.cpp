@@ -387,7 +387,7 @@ std::optional<std::string> LocalRealtimeDb::PlayerNodeRefusal(const std::vector<
     if (segments.size() < 5 || segments.size() > 6 || segments[3] != kPlayersKey) {
         return std::string("Permission denied: under \"Leagues\" a client writes only its own player node.");
     }
-    const std::string account = signedInAccount_ ? signedInAccount_() : std::string();
+    const std::string account = SignedInAccount();
     if (account.empty()) {
         return std::string("Permission denied: the client is not signed in.");
     }

@@ -66,6 +66,9 @@ public:
     // Who the client is for the write rules: the backend account it is signed in as (empty when signed
     // out) and the server's clock, which must outlive this object. Until set, the client is signed out.
     void SetClientIdentity(std::function<std::string()> signedInAccount, const ServerClock& serverClock);
+    // The account the client is signed in as; empty when signed out. The server functions check callers
+    // by it too.
+    std::string SignedInAccount() const { return signedInAccount_ ? signedInAccount_() : std::string(); }
 
     // Stand-in controls -------------------------------------------------------------------------------
     ServiceControl& Control() { return control_; }

@@ -257,9 +257,9 @@ LocalServerFunctions::Outcome LocalTournamentServer::Join(const std::optional<Db
     const engine::DateTime now = functions_.Clock().UtcNow();
     const bool open = tester ? IsOpeningDay(now.DayOfWeek()) : info.Child("open") == DbValue(true);
     if (info.Child("enabled") != DbValue(true) || !open || globalID == nullptr || openTime == nullptr ||
-        playerID == nullptr || playerID->empty() || playerID->find_first_of("/.#$[]") != std::string::npos ||
-        playerID->starts_with(kOtherPlayerPrefix) || league == nullptr || *league < 0 ||
-        *league >= kLeagueCount) {
+        playerID == nullptr || playerID->empty() || *playerID != database_.SignedInAccount() ||
+        playerID->find_first_of("/.#$[]") != std::string::npos || playerID->starts_with(kOtherPlayerPrefix) ||
+        league == nullptr || *league < 0 || *league >= kLeagueCount) {
         return Outcome::Ok(Refused());
     }
     const std::string leaguePath = kLeaguePaths[*league];

@@ -314,7 +314,8 @@ protected:
         GetClock().SetUtc(Utc(6, 3));  // Wednesday 03:00, the day's opening under way
         RunFrames(20);
         manager = TournamentManager::instance.Get();
-        manager->backendMisc->MyBackendID = "player-1";
+        // The stand-in takes joins only from the account the scene signed in as.
+        manager->backendMisc->MyBackendID = Services().LocalBackendStandIn().LoggedInAccountId();
         manager->username = "Ann";
         manager->prestige->prestigeCount = 3;
     }

@@ -31,7 +31,8 @@ protected:
     TournamentNamesTest() {
         RunFrames(20);
         manager = TournamentManager::instance.Get();
-        manager->backendMisc->MyBackendID = "player-1";
+        // The stand-in takes joins only from the account the scene signed in as.
+        manager->backendMisc->MyBackendID = Services().LocalBackendStandIn().LoggedInAccountId();
         manager->username = "Ann";
     }
 
@@ -75,7 +76,7 @@ TEST_P(NameRulesTest, TheLastFailingCheckSpeaksAndARejectedNameChangesNothing) {
     EXPECT_TRUE(manager->nameChangePanel->IsOpen());
     EXPECT_FALSE(manager->nameChangedFirstTimeBool);
     // A banned player's chosen name is never shown or sent.
-    EXPECT_EQ(manager->GetPlayerName(), c.banned ? "player-1" : "Ann");
+    EXPECT_EQ(manager->GetPlayerName(), c.banned ? manager->backendMisc->MyBackendID : "Ann");
 }
 
 // Lengths count UTF-16 units: "😀" is 4 bytes and 2 units, "ë" 2 bytes and 1 unit.

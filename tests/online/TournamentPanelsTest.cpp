@@ -32,7 +32,8 @@ protected:
         GetClock().SetUtc(DateTime(2024, 3, 6, 3, 0, 0, DateTimeKind::Utc));  // a Wednesday's opening
         RunFrames(20);
         manager = TournamentManager::instance.Get();
-        manager->backendMisc->MyBackendID = "player-1";
+        // The stand-in takes joins only from the account the scene signed in as.
+        manager->backendMisc->MyBackendID = Services().LocalBackendStandIn().LoggedInAccountId();
         manager->username = "Ann";
         manager->prestige->prestigeCount = 3;
         manager->nameChangedFirstTimeBool = true;

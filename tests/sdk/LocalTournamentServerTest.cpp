@@ -26,7 +26,12 @@ class LocalTournamentServerTest : public ::testing::Test {
 protected:
     void Frame() { queue.DeliverDue(++frame, 0.0); }
 
+    // Joins signed in as the request's player, unless a test signed in as someone else first.
     DbValue Join(DbValue::Map request) {
+        if (!signedInOverride) {
+            const DbValue player = DbValue(request).Child("playerID");
+            signedIn = player.AsString() != nullptr ? *player.AsString() : std::string();
+        }
         std::optional<FunctionResult> answer;
         functions.Call(LocalTournamentServer::kJoinFunction, request,
                        [&](const FunctionResult& result) { answer = result; });
@@ -51,6 +56,12 @@ protected:
     LocalServerFunctions functions{queue, device};
     LocalTournamentServer server{realtime, functions, {}};
     std::int64_t frame = 0;
+    std::string signedIn;
+    bool signedInOverride = false;
+
+    LocalTournamentServerTest() {
+        realtime.SetClientIdentity([this] { return signedIn; }, functions.Clock());
+    }
 };
 
 struct ScheduleCase {
@@ -140,6 +151,7 @@ TEST_F(LocalTournamentServerTest, TwoServersMakeTheSameGroupAtTheSameTime) {
     LocalRealtimeDb otherRealtime{otherQueue, otherDatabase};
     LocalServerFunctions otherFunctions{otherQueue, device};
     LocalTournamentServer other{otherRealtime, otherFunctions, {}};
+    otherRealtime.SetClientIdentity([] { return std::string("ann"); }, otherFunctions.Clock());
     const DateTime joined(2024, 3, 6, 9, 30, 0, DateTimeKind::Utc);
     SetServerNow(joined);
     otherFunctions.Clock().SetOffset(functions.Clock().Offset());
@@ -285,6 +297,18 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"LeagueBelow", true, true, false, "ann", -1, false},
                       RefusalCase{"LeagueAbove", true, true, false, "ann", 4, false}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+TEST_F(LocalTournamentServerTest, AJoinForAnotherAccountThanTheSignedInOneIsRefused) {
+    SetServerNow(DateTime(2024, 3, 6, 3, 0, 0, DateTimeKind::Utc));
+    server.Open(kWednesday);
+    signedInOverride = true;
+    signedIn = "ann";
+    EXPECT_EQ(Join(Request("bob", 0)).Child("tournamentID"), DbValue(""));
+    signedIn = "";
+    EXPECT_EQ(Join(Request("ann", 0)).Child("tournamentID"), DbValue("")) << "signed out";
+    signedIn = "ann";
+    EXPECT_NE(Join(Request("ann", 0)).Child("tournamentID"), DbValue(""));
+}
 
 TEST_F(LocalTournamentServerTest, TesterIsRefusedOffATournamentDay) {
     SetServerNow(DateTime(2024, 3, 7, 3, 0, 0, DateTimeKind::Utc));  // a Thursday

@@ -340,7 +340,9 @@ engine::Routine TournamentManager::UpdateLevelRoutine(double level) {
     auto written = std::make_shared<bool>(false);
     realtimeDb->GetReference(*path).UpdateChildren({{kNameKey, name}, {kLevelKey, level}},
                                                    [written](const sdk::ServiceResult&) { *written = true; });
-    co_await engine::WaitUntil([written] { return *written; });
+    // The answer's handler keeps the flag alive; the wait reads it through a plain pointer.
+    const bool* done = written.get();
+    co_await engine::WaitUntil([done] { return *done; });
 }
 
 std::optional<std::string> TournamentManager::PlayerNodePath() const {

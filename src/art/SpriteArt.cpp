@@ -44,6 +44,9 @@ constexpr Color kSteelLight = Color::FromBytes(190, 210, 235);
 constexpr Color kChestBrown = Color::FromBytes(150, 90, 40);
 constexpr Color kTickGreen = Color::FromBytes(70, 210, 90);
 constexpr Color kCloseRed = Color::FromBytes(230, 70, 70);
+constexpr Color kCopper = Color::FromBytes(196, 112, 60);
+constexpr Color kSilver = Color::FromBytes(176, 184, 196);
+constexpr Color kPlatinum = Color::FromBytes(150, 215, 225);
 constexpr Color kIconBlue = Color::FromBytes(70, 140, 235);
 constexpr Color kIconGrey = Color::FromBytes(200, 205, 215);
 constexpr Color kCardPurple = Color::FromBytes(150, 100, 230);
@@ -251,6 +254,15 @@ void CrownGlyph(const Frame& f, Mesh& m) {
     Disc(f, 0.30f, 0.69f, 0.05f, kCloseRed, m);
     Disc(f, 0.50f, 0.69f, 0.05f, kGemCyan, m);
     Disc(f, 0.70f, 0.69f, 0.05f, kCloseRed, m);
+}
+
+// A league's medal: a ribbon above a disc of the league's metal with a lighter rim and star.
+void LeagueGlyph(const Frame& f, const Color& metal, Mesh& m) {
+    Polygon(f, {{0.26f, 0.04f}, {0.44f, 0.04f}, {0.56f, 0.46f}, {0.40f, 0.50f}}, kIconBlue, m);
+    Polygon(f, {{0.56f, 0.04f}, {0.74f, 0.04f}, {0.60f, 0.50f}, {0.44f, 0.46f}}, kCloseRed, m);
+    Disc(f, 0.5f, 0.64f, 0.33f, metal, m);
+    m.AddRing(f.P(0.5f, 0.64f), f.Size() * 0.33f, f.Size() * 0.05f, Lighter(metal, 0.45f));
+    Star(f.P(0.5f, 0.655f), f.Size() * 0.17f, f.Size() * 0.07f, 5, -90.0f, Lighter(metal, 0.6f), m);
 }
 
 void CoinGlyph(const Frame& f, Mesh& m) {
@@ -546,6 +558,14 @@ bool BuildIcon(std::string_view name, const ScreenRect& rect, Mesh& m) {
         StarGlyph(f, kGold, m);
     } else if (name == "tick") {
         TickGlyph(f, kTickGreen, m);
+    } else if (name == "league-copper") {
+        LeagueGlyph(f, kCopper, m);
+    } else if (name == "league-silver") {
+        LeagueGlyph(f, kSilver, m);
+    } else if (name == "league-gold") {
+        LeagueGlyph(f, kGold, m);
+    } else if (name == "league-platinum") {
+        LeagueGlyph(f, kPlatinum, m);
     } else {
         return false;
     }

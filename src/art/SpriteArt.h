@@ -19,7 +19,7 @@
 //   "ball/<kind>/<skin>"          kind 0-11, 17, 18 or 19 (colours in BallKindColors.h); skin 0 or more picks
 //                                 the pattern by skin % 5: plain, ring, stripe, dot, star
 //   "icon/<name>"                 cash, gem, level, skill, card, prestige, settings, close, arrow, lock,
-//                                 star, tick
+//                                 star, tick, league-copper, league-silver, league-gold, league-platinum
 //   "ui/panel", "ui/button", "ui/slot", "ui/bar"
 //                                 interface frames in light greys, meant to be tinted by the image colour
 //   "effect/arrow", "effect/timebomb", "effect/ember", "effect/friendmark", "effect/enrage"

@@ -259,8 +259,8 @@ void TournamentManager::CollectTournamentPrize(bool updateGemUI) {
         const TournamentPrizeEntry& bracket = table[static_cast<std::size_t>(myPrizeIndex)];
         if (main != nullptr) {
             main->gems += bracket.gems;
-            SkillsManager* skills = skillsManager != nullptr ? skillsManager : main->skillManager;
-            const bool firstSkillBought = skills != nullptr && skills->FirstSkillAlreadyPurchased();
+            const bool firstSkillBought =
+                skillsManager != nullptr && skillsManager->FirstSkillAlreadyPurchased();
             if (main->SkillPointsDouble == 0.0 && !firstSkillBought && bracket.skillPoints > 0 &&
                 main->prestigeArrow != nullptr) {
                 main->prestigeArrow->SetActive(true);

@@ -230,15 +230,18 @@ void BuildLevelAdvanceInterface(engine::Scene& scene, GameObject& canvas, UIMana
     skipped.SetActive(false);
     uiManager.stageSkippedTextObject = &skipped;
 
-    levelsPerSecond.LevelsInSecond_Text = &Label(scene, canvas,
-                                                 {.name = "LevelsInSecondText",
-                                                  .anchor = {1.0f, 1.0f},
-                                                  .size = {330.0f, 50.0f},
-                                                  .position = {-30.0f, -values::kTopBarHeight - 30.0f},
-                                                  .fontSize = values::kSmallFontSize,
-                                                  .color = values::kLabelColor,
-                                                  .alignment = engine::TextAnchor::MiddleRight,
-                                                  .bestFit = true});
+    levelsPerSecond.LevelsInSecond_Text =
+        &Label(scene, canvas,
+               {.name = "LevelsInSecondText",
+                .anchor = {0.0f, 1.0f},
+                .size = {330.0f, 50.0f},
+                // On the left under the row of buttons below the top bar, clear of the league line in the
+                // middle and of the ad-boost button on the right.
+                .position = {30.0f, -values::kPlayfieldTopInset},
+                .fontSize = values::kSmallFontSize,
+                .color = values::kLabelColor,
+                .alignment = engine::TextAnchor::MiddleLeft,
+                .bestFit = true});
 }
 
 // The buy-quantity selector: its button (hidden until the first prestige) and the options panel of the

@@ -319,6 +319,8 @@ void WireManagers(const SceneManagers& managers, OutsideServices& services,
     tournamentManager.prestige = &prestige;
     tournamentManager.challenge = &challenge;
     tournamentManager.saveLoad = &saveLoad;
+    tournamentManager.skillsManager = &skillsManager;
+    tournamentManager.uiManager = &uiManager;
     notifications.main = &main;
     notifications.challenge = &challenge;
     bugsFix.skillsManager = &skillsManager;

@@ -385,11 +385,13 @@ void BuildProgressView(engine::Scene& scene, GameObject& frame, TournamentManage
     Row(scene, view, "StandingsHeader", -350.0f, kStandingsColumns, kStandingsHeaders, values::kCaptionColor);
     tournament.tournamentLeaderboardContainer =
         &StandingsList(scene, view, "TournamentLeaderboardContainer", -414.0f, kStandingsHeight);
-    Line(scene, view, "CurrentPrizeCaption", -990.0f, "Your prize now", values::kCaptionColor, kRowFontSize,
-         44.0f);
+    // Each prize row carries its caption, so that the caption hides with the row.
     tournament.currentPrize = &PrizeRow(scene, view, "CurrentPrize", -1034.0f);
-    Line(scene, view, "NextPrizeCaption", -1106.0f, "Next prize", values::kCaptionColor, kRowFontSize, 44.0f);
+    Line(scene, tournament.currentPrize->GetGameObject(), "CurrentPrizeCaption", 44.0f, "Your prize now",
+         values::kCaptionColor, kRowFontSize, 44.0f);
     tournament.nextPrize = &PrizeRow(scene, view, "NextPrize", -1150.0f);
+    Line(scene, tournament.nextPrize->GetGameObject(), "NextPrizeCaption", 44.0f, "Next prize",
+         values::kCaptionColor, kRowFontSize, 44.0f);
     tournament.tournamentProgressNoteText =
         &Line(scene, view, "TournamentProgressNoteText", -1222.0f, "", values::kLabelColor, 24, 70.0f);
     tournament.retireButton =
@@ -551,7 +553,6 @@ void BuildPromotionWindow(engine::Scene& scene, TournamentManager& tournament) {
 
 void Build(engine::Scene& scene, const SceneManagers& managers) {
     TournamentManager& tournament = managers.tournamentManager;
-    tournament.uiManager = &managers.uiManager;
 
     GameObject& root =
         WindowRoot(scene, "TournamentPanel", kTournamentPanelSortingOrder, tournament.tournamentPanel);

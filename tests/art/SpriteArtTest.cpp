@@ -66,8 +66,9 @@ std::vector<std::string> DocumentedIds() {
             ids.push_back("ball/" + std::to_string(kind) + "/" + std::to_string(skin));
         }
     }
-    for (const char* icon : {"cash", "gem", "level", "skill", "card", "prestige", "settings", "close",
-                             "arrow", "lock", "star", "tick"}) {
+    for (const char* icon :
+         {"cash", "gem", "level", "skill", "card", "prestige", "settings", "close", "arrow", "lock", "star",
+          "tick", "league-copper", "league-silver", "league-gold", "league-platinum"}) {
         ids.push_back(std::string("icon/") + icon);
     }
     for (const char* effect : {"arrow", "timebomb", "ember", "friendmark", "enrage", "splash", "blast",

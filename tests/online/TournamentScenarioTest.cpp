@@ -68,7 +68,8 @@ protected:
     }
     std::int64_t OtherPlayersLevels() {
         std::int64_t sum = 0;
-        for (const auto& [key, player] : *Players().AsMap()) {
+        const sdk::DbValue players = Players();
+        for (const auto& [key, player] : *players.AsMap()) {
             if (key != account) {
                 const sdk::DbValue level = player.Child("level");
                 sum += level.AsInteger() != nullptr ? *level.AsInteger()

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "online/errortext.h"
 
 namespace game {
 
@@ -15,16 +16,6 @@ namespace {
 bool IsAbsoluteAddress(const std::string& address) {
     static const std::regex kAbsolute(R"(^[A-Za-z][A-Za-z0-9+.\-]*://[^/?#\s]+([/?#]\S*)?$)");
     return std::regex_match(address, kAbsolute);
-}
-
-std::string CurrentErrorText() {
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return "unknown error";
-    }
 }
 
 std::string TimeoutText(double seconds) {

@@ -21,25 +21,12 @@
 #include "online/FunctionTask.h"
 #include "online/PromotionBar.h"
 #include "online/RealtimeDbManager.h"
+#include "online/errortext.h"
 #include "persistence/SaveLoad.h"
 #include "progression/Prestige.h"
 #include "ui/Sounds.h"
 
 namespace game {
-
-namespace {
-
-std::string CurrentErrorText() {
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
-
-}  // namespace
 
 void TournamentManager::Awake() {
     instance = this;

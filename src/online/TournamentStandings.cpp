@@ -35,6 +35,7 @@
 #include "online/RealtimeDbManager.h"
 #include "online/TournamentManager.h"
 #include "online/TournamentPrizeTables.h"
+#include "online/errortext.h"
 #include "persistence/SaveLoad.h"
 #include "progression/SkillsManager.h"
 #include "sdk/DataSnapshot.h"
@@ -63,16 +64,6 @@ constexpr double kFinishFirstWaitSeconds = 5.0;
 constexpr double kFinishCheckSeconds = 4.0;
 constexpr double kLeaderboardFirstWaitSeconds = 2.0;
 constexpr double kLevelPushDays = 2.0;
-
-std::string CurrentErrorText() {
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
 
 int LeagueIndex(int league) {
     return league >= 1 && league <= 3 ? league : 0;

@@ -308,6 +308,16 @@ inline constexpr const char* kAdBoostButtonTitle = "Ad boost";
 inline constexpr int kAdBoostInactiveTerm = 53;
 inline constexpr const char* kStarterPackIconText = "Starter";
 inline constexpr engine::Vector2 kStarterPackGlyphSize{64.0f, 64.0f};
+// The row of buttons under the top bar, as large as the starter-pack icon that begins it (place 0): the
+// missions (1), challenge (2) and tournament (3) buttons. The top-left corner of place `index`, from the
+// screen's top-left corner.
+constexpr engine::Vector2 HudRowButtonPosition(int index) {
+    const float place = static_cast<float>(index);
+    return {kHudButtonGap * (place + 1.0f) + kStarterPackIconSize.x * place, -kTopBarHeight - kHudButtonGap};
+}
+inline constexpr int kMissionsButtonPlace = 1;
+inline constexpr int kChallengeButtonPlace = 2;
+inline constexpr int kTournamentButtonPlace = 3;
 // end Tips, tip arrows and the rating prompt
 
 // Playfield frame: the camera draws only between the heads-up display's top (the top bar with the

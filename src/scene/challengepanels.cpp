@@ -27,7 +27,7 @@ namespace values = scene_values;
 using engine::GameObject;
 using engine::TextAnchor;
 using engine::Vector2;
-using interface_parts::ButtonAt;
+using interface_parts::CaptionedButton;
 using interface_parts::DialogCloseButton;
 using interface_parts::DialogFrame;
 using interface_parts::Fill;
@@ -37,8 +37,7 @@ using interface_parts::WindowRoot;
 
 // The challenge button: under the top bar, right of the missions button, as large as it.
 constexpr Vector2 kButtonSize = values::kStarterPackIconSize;
-constexpr Vector2 kButtonPosition{values::kHudButtonGap * 3.0f + values::kStarterPackIconSize.x * 2.0f,
-                                  -values::kTopBarHeight - values::kHudButtonGap};
+constexpr Vector2 kButtonPosition = values::HudRowButtonPosition(values::kChallengeButtonPlace);
 constexpr Vector2 kDotSize{38.0f, 38.0f};
 constexpr engine::Color kButtonColor = engine::Color::FromBytes(170, 90, 190);
 constexpr engine::Color kDotColor = engine::Color::FromBytes(230, 60, 60);
@@ -82,16 +81,13 @@ engine::Text& Line(engine::Scene& scene, GameObject& parent, std::string name, f
 
 engine::Button& Action(engine::Scene& scene, GameObject& parent, std::string name, const char* caption,
                        Vector2 position, Vector2 size, engine::Color color, std::function<void()> onClick) {
-    engine::Button& button = ButtonAt(scene, parent,
-                                      {.name = std::move(name),
-                                       .anchor = {0.5f, 0.0f},
-                                       .pivot = Vector2{0.5f, 0.0f},
-                                       .size = size,
-                                       .position = position},
-                                      "ui/button", color, std::move(onClick));
-    Label(scene, button.GetGameObject(),
-          {.name = "Caption", .size = size, .fontSize = kFontSize, .bestFit = true, .text = caption});
-    return button;
+    return CaptionedButton(scene, parent,
+                           {.name = std::move(name),
+                            .anchor = {0.5f, 0.0f},
+                            .pivot = Vector2{0.5f, 0.0f},
+                            .size = size,
+                            .position = position},
+                           caption, color, kFontSize, std::move(onClick));
 }
 
 // A page of a window: a plain object over the frame's whole area.

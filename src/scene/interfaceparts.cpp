@@ -83,6 +83,15 @@ engine::Button& ButtonAt(engine::Scene& scene, engine::GameObject& parent, const
     return button;
 }
 
+engine::Button& CaptionedButton(engine::Scene& scene, engine::GameObject& parent, const RectDef& def,
+                                const char* caption, engine::Color color, int fontSize,
+                                std::function<void()> onClick) {
+    engine::Button& button = ButtonAt(scene, parent, def, "ui/button", color, std::move(onClick));
+    Label(scene, button.GetGameObject(),
+          {.name = "Caption", .size = def.size, .fontSize = fontSize, .bestFit = true, .text = caption});
+    return button;
+}
+
 engine::Button& DialogCloseButton(engine::Scene& scene, engine::GameObject& frame,
                                   std::function<void()> onClose) {
     const float inset = scene_values::kDialogCloseInset;

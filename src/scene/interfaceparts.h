@@ -42,6 +42,11 @@ engine::Text& Label(engine::Scene& scene, engine::GameObject& parent, const Labe
 // empty one: nothing).
 engine::Button& ButtonAt(engine::Scene& scene, engine::GameObject& parent, const RectDef& def,
                          const char* sprite, engine::Color color, std::function<void()> onClick);
+// A "ui/button" tinted `color` on the rectangle `def` places, with `caption` over its whole face at
+// `fontSize`, shrunk to fit; a click calls `onClick`.
+engine::Button& CaptionedButton(engine::Scene& scene, engine::GameObject& parent, const RectDef& def,
+                                const char* caption, engine::Color color, int fontSize,
+                                std::function<void()> onClick);
 // The close cross in the top-right corner of a dialog's `frame`; a click calls `onClose`.
 engine::Button& DialogCloseButton(engine::Scene& scene, engine::GameObject& frame,
                                   std::function<void()> onClose);

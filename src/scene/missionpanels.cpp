@@ -37,8 +37,7 @@ using interface_parts::WindowRoot;
 // The missions button: under the top bar, beside the starter-pack icon, as large as it; its dot in the
 // top-right corner.
 constexpr Vector2 kOpenButtonSize = values::kStarterPackIconSize;
-constexpr Vector2 kOpenButtonPosition{values::kHudButtonGap * 2.0f + values::kStarterPackIconSize.x,
-                                      -values::kTopBarHeight - values::kHudButtonGap};
+constexpr Vector2 kOpenButtonPosition = values::HudRowButtonPosition(values::kMissionsButtonPlace);
 constexpr Vector2 kOpenButtonGlyphSize = values::kStarterPackGlyphSize;
 constexpr Vector2 kDotSize{38.0f, 38.0f};
 constexpr engine::Color kOpenButtonColor = engine::Color::FromBytes(90, 110, 190);

@@ -34,6 +34,7 @@ using engine::TextAnchor;
 using engine::Vector2;
 using interface_parts::ButtonAt;
 using interface_parts::CanvasRoot;
+using interface_parts::CaptionedButton;
 using interface_parts::DialogCloseButton;
 using interface_parts::DialogFrame;
 using interface_parts::Fill;
@@ -44,8 +45,7 @@ using interface_parts::WindowRoot;
 // The tournament button: under the top bar, the fourth of the row that the starter-pack icon, the missions
 // button and the challenge button begin, as large as they are; the league strip hangs under it.
 constexpr Vector2 kButtonSize = values::kStarterPackIconSize;
-constexpr Vector2 kButtonPosition{values::kHudButtonGap * 4.0f + kButtonSize.x * 3.0f,
-                                  -values::kTopBarHeight - values::kHudButtonGap};
+constexpr Vector2 kButtonPosition = values::HudRowButtonPosition(values::kTournamentButtonPlace);
 constexpr engine::Color kButtonColor = engine::Color::FromBytes(60, 120, 190);
 constexpr Vector2 kDotSize{38.0f, 38.0f};
 constexpr engine::Color kDotColor = engine::Color::FromBytes(230, 60, 60);
@@ -123,16 +123,13 @@ engine::Text& Line(engine::Scene& scene, GameObject& parent, std::string name, f
 // A button hanging from the bottom of `parent`, `position` from its bottom centre.
 engine::Button& Action(engine::Scene& scene, GameObject& parent, std::string name, const char* caption,
                        Vector2 position, Vector2 size, engine::Color color, std::function<void()> onClick) {
-    engine::Button& button = ButtonAt(scene, parent,
-                                      {.name = std::move(name),
-                                       .anchor = {0.5f, 0.0f},
-                                       .pivot = Vector2{0.5f, 0.0f},
-                                       .size = size,
-                                       .position = position},
-                                      "ui/button", color, std::move(onClick));
-    Label(scene, button.GetGameObject(),
-          {.name = "Caption", .size = size, .fontSize = kFontSize, .bestFit = true, .text = caption});
-    return button;
+    return CaptionedButton(scene, parent,
+                           {.name = std::move(name),
+                            .anchor = {0.5f, 0.0f},
+                            .pivot = Vector2{0.5f, 0.0f},
+                            .size = size,
+                            .position = position},
+                           caption, color, kFontSize, std::move(onClick));
 }
 
 // A view or sub-panel: a plain object over the frame's whole area.

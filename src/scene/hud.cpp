@@ -46,6 +46,7 @@ using interface_parts::ButtonAt;
 using interface_parts::CanvasRoot;
 using interface_parts::Child;
 using interface_parts::DialogFrame;
+using interface_parts::Fill;
 using interface_parts::Label;
 using interface_parts::Rectangle;
 using interface_parts::WindowRoot;
@@ -281,7 +282,7 @@ BuyMultiplier& BuildBuyMultiplierPanel(engine::Scene& scene, GameObject& canvas)
                                         .anchor = {0.0f, 0.5f},
                                         .size = {optionWidth, values::kBuyOptionsSize.y},
                                         .position = {optionWidth * static_cast<float>(option), 0.0f}});
-        button.AddComponent<engine::Image>().sprite = values::kBuyNormalButtonSprite;
+        Fill(button, values::kBuyNormalButtonSprite, values::kSecondaryButtonColor);
         const auto choice = choices[option];
         button.AddComponent<engine::Button>().AddListener(
             [&buyMultiplier, choice] { (buyMultiplier.*choice)(); });
@@ -298,7 +299,8 @@ BuyMultiplier& BuildBuyMultiplierPanel(engine::Scene& scene, GameObject& canvas)
                                       .anchor = {1.0f, 0.0f},
                                       .size = values::kBuySelectorSize,
                                       .position = values::kBuySelectorPosition});
-    selector.AddComponent<engine::Image>().sprite = values::kBuyNormalButtonSprite;
+    // Tinted, since the button sprites are light and the label is white.
+    Fill(selector, values::kBuyNormalButtonSprite, values::kSecondaryButtonColor);
     auto& selectorButton = selector.AddComponent<engine::Button>();
     selectorButton.AddListener([&buyMultiplier] { buyMultiplier.OptionsPanelToggle(); });
     engine::Text& selectedText = Label(scene, selector,

@@ -253,7 +253,11 @@ void TournamentManager::CheckTournamentButton() {
     if (!tournamentInfoLoaded || prestigeCount < 2 || (prestigeCount == 2 && worldValue < 1e7)) {
         showTournamentButton = false;
     }
-    if (prizeAvailableNotClaimed && myRank >= 1) {
+    const bool prizeWaits = prizeAvailableNotClaimed && myRank >= 1;
+    if (alertImageObject != nullptr) {
+        alertImageObject->SetActive(prizeWaits);
+    }
+    if (prizeWaits) {
         showTournamentButton = true;
     }
     joinAvailability = openToJoin && tournamentInfoLoaded && !tournamentPlay;

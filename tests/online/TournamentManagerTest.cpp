@@ -438,6 +438,21 @@ TEST_F(TournamentSceneTest, TheJoinReasonIsRecomputedAtEachCheck) {
     EXPECT_EQ(manager->joinTournamentErrorString, GetEngine().GetLocalization().Get(249));
 }
 
+TEST_F(TournamentSceneTest, AWaitingPrizeMarksTheButtonAndShowsItEvenWithoutTheLeaguesInformation) {
+    ASSERT_NE(manager->alertImageObject, nullptr);
+    manager->tournamentInfoLoaded = false;
+    manager->prizeAvailableNotClaimed = true;
+    manager->myRank = 5;
+    manager->CheckTournamentButton();
+    EXPECT_TRUE(manager->alertImageObject->ActiveSelf());
+    EXPECT_TRUE(manager->tournamentButton->ActiveSelf());
+
+    manager->myRank = 0;  // no rank, no prize to show
+    manager->CheckTournamentButton();
+    EXPECT_FALSE(manager->alertImageObject->ActiveSelf());
+    EXPECT_FALSE(manager->tournamentButton->ActiveSelf());
+}
+
 TEST_F(TournamentSceneTest, AFailedLeaguesReadIsTriedAgainEveryThreeSeconds) {
     manager->tournamentInfoLoaded = false;
     Services().LocalRealtimeDbStandIn().Calls().Fail("offline");

@@ -92,6 +92,18 @@ engine::Button& CaptionedButton(engine::Scene& scene, engine::GameObject& parent
     return button;
 }
 
+engine::Button& BottomButton(engine::Scene& scene, engine::GameObject& parent, std::string name,
+                             const char* caption, engine::Vector2 position, engine::Vector2 size,
+                             engine::Color color, int fontSize, std::function<void()> onClick) {
+    return CaptionedButton(scene, parent,
+                           {.name = std::move(name),
+                            .anchor = {0.5f, 0.0f},
+                            .pivot = engine::Vector2{0.5f, 0.0f},
+                            .size = size,
+                            .position = position},
+                           caption, color, fontSize, std::move(onClick));
+}
+
 engine::Button& DialogCloseButton(engine::Scene& scene, engine::GameObject& frame,
                                   std::function<void()> onClose) {
     const float inset = scene_values::kDialogCloseInset;

@@ -47,6 +47,11 @@ engine::Button& ButtonAt(engine::Scene& scene, engine::GameObject& parent, const
 engine::Button& CaptionedButton(engine::Scene& scene, engine::GameObject& parent, const RectDef& def,
                                 const char* caption, engine::Color color, int fontSize,
                                 std::function<void()> onClick);
+// A captioned button hanging from the bottom of `parent`, `position` from its bottom centre to the
+// button's.
+engine::Button& BottomButton(engine::Scene& scene, engine::GameObject& parent, std::string name,
+                             const char* caption, engine::Vector2 position, engine::Vector2 size,
+                             engine::Color color, int fontSize, std::function<void()> onClick);
 // The close cross in the top-right corner of a dialog's `frame`; a click calls `onClose`.
 engine::Button& DialogCloseButton(engine::Scene& scene, engine::GameObject& frame,
                                   std::function<void()> onClose);

@@ -32,9 +32,9 @@ namespace values = scene_values;
 using engine::GameObject;
 using engine::TextAnchor;
 using engine::Vector2;
+using interface_parts::BottomButton;
 using interface_parts::ButtonAt;
 using interface_parts::CanvasRoot;
-using interface_parts::CaptionedButton;
 using interface_parts::DialogCloseButton;
 using interface_parts::DialogFrame;
 using interface_parts::Fill;
@@ -123,13 +123,8 @@ engine::Text& Line(engine::Scene& scene, GameObject& parent, std::string name, f
 // A button hanging from the bottom of `parent`, `position` from its bottom centre.
 engine::Button& Action(engine::Scene& scene, GameObject& parent, std::string name, const char* caption,
                        Vector2 position, Vector2 size, engine::Color color, std::function<void()> onClick) {
-    return CaptionedButton(scene, parent,
-                           {.name = std::move(name),
-                            .anchor = {0.5f, 0.0f},
-                            .pivot = Vector2{0.5f, 0.0f},
-                            .size = size,
-                            .position = position},
-                           caption, color, kFontSize, std::move(onClick));
+    return BottomButton(scene, parent, std::move(name), caption, position, size, color, kFontSize,
+                        std::move(onClick));
 }
 
 // A view or sub-panel: a plain object over the frame's whole area.

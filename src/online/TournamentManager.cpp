@@ -162,7 +162,7 @@ void TournamentManager::ApplyLeaguesInfo(const sdk::DbValue& info) {
                          });
         tournamentInfoLoaded = true;
         if (tournamentIDText != nullptr) {
-            tournamentIDText->text = "Tournament ID: " + tournamentID;
+            tournamentIDText->text = kTournamentIDPrefix + tournamentID;
         }
         // One standings routine at a time, however often the information is read again.
         StopRoutine("RefreshLeaderboardRoutine");

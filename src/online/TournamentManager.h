@@ -58,6 +58,8 @@ class Window;
 class TournamentManager : public engine::ComponentOf<TournamentManager> {
 public:
     static constexpr int kRetiredDescriptionTerm = 257;
+    static constexpr const char* kUserNamePrefix = "User Name: ";
+    static constexpr const char* kTournamentIDPrefix = "Tournament ID: ";
     static constexpr const char* kServerTimeFunction = "serverTime";
     static constexpr double kServerTimeRetrySeconds = 3.0;
     // The device clock counts as right within this many minutes of the server's (exclusive).
@@ -357,8 +359,7 @@ private:
     std::optional<std::string> PlayersPath() const;
     std::optional<std::string> PlayerNodePath() const;
     void ApplyLeaderboard(const sdk::ReadResult& result, const LeaderboardAction& action, bool forResult);
-    // `currentPrize` and `nextPrize` for `myRank`, and the progress note.
-    void ShowPrizeRows();
+    // The note under the standings, with the support address; red while the device clock is wrong.
     void ShowProgressNote();
     engine::Routine TournamentPanelUpdateFunction();
     engine::Routine TournamentGetInfoFunction();
@@ -367,6 +368,8 @@ private:
     // with the message.
     void OnJoinEnded();
     void ShowProgressDescription();
+    // `currentPrize` with the bracket of `rank` and `nextPrize` with the next better one, each shown only
+    // when there is such a bracket.
     void ShowPrizeRows(int rank);
     void SelectLeague(int league);
     // Ends a join attempt that changed nothing: the message, then back to the start view.

@@ -35,7 +35,6 @@ constexpr const char* kTooLongMessage = "User name must be less than 16 characte
 constexpr const char* kBannedMessage = "You have been banned from changing your user name";
 constexpr const char* kUnderscoreMessage = "Cannot use an underscore in your name, sorry!";
 constexpr const char* kNewNameLog = "New user name = ";
-constexpr const char* kUserNamePrefix = "User Name: ";
 
 // Letter case folded the invariant way: the filter's words are plain ASCII, other characters stay as typed.
 std::string FoldCase(std::string_view text) {

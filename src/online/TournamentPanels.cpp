@@ -112,7 +112,7 @@ void TournamentManager::TournamentPanelOpen() {
         nameChangedFirstTimeBool = true;
         NameChangePanelOpen();
     }
-    SetText(startTournamentPanelUserNameText, "User Name: " + GetPlayerName());
+    SetText(startTournamentPanelUserNameText, kUserNamePrefix + GetPlayerName());
     StartRoutine("TournamentGetInfoFunction", TournamentGetInfoFunction());
 }
 
@@ -216,7 +216,7 @@ engine::Routine TournamentManager::TournamentGetInfoFunction() {
     ShowProgressDescription();
     co_await engine::Wait(kInfoFirstWaitSeconds);
     while (IsOpen(tournamentPanel)) {
-        SetText(tournamentIDText, "Tournament ID: " + tournamentID);
+        SetText(tournamentIDText, kTournamentIDPrefix + tournamentID);
         if (tournamentPlay) {
             const engine::DateTime now = GetEngine().GetClock().Now();
             if ((now - tournamentLastUpdatedDate).TotalSeconds() > kInfoRefreshSeconds) {
@@ -239,20 +239,6 @@ void TournamentManager::ShowProgressDescription() {
             GetEngine().GetLocalization().Get(retired ? kRetiredDescriptionTerm : kPlayingDescriptionTerm));
     SetColor(tournamentProgressDescriptionText, retired ? engine::Color::Red() : engine::Color::White());
     SetInteractable(retireButton, !retired);
-}
-
-void TournamentManager::ShowPrizeRows(int rank) {
-    const std::vector<TournamentPrizeEntry>& prizes = GetTournamentPrizeByLeagueID(leagueID);
-    const int index = GetCurrentPrizeIndex(rank);
-    const bool hasCurrent = index >= 0 && static_cast<std::size_t>(index) < prizes.size();
-    if (hasCurrent && currentPrize != nullptr) {
-        currentPrize->Init(prizes[static_cast<std::size_t>(index)]);
-    }
-    if (hasCurrent && index > 0 && nextPrize != nullptr) {
-        nextPrize->Init(prizes[static_cast<std::size_t>(index - 1)]);
-    }
-    SetActive(ObjectOf(currentPrize), hasCurrent);
-    SetActive(ObjectOf(nextPrize), hasCurrent && index > 0);
 }
 
 // All prizes
@@ -441,7 +427,7 @@ void TournamentManager::DoublePrestigePanelClose() {
 
 void TournamentManager::OnJoinEnded() {
     if (tournamentPlay && joinMessage.empty()) {
-        SetText(tournamentIDText, "Tournament ID: " + tournamentID);
+        SetText(tournamentIDText, kTournamentIDPrefix + tournamentID);
         ShowProgressDescription();
         GetTournamentLeaderboard(false);
         return;

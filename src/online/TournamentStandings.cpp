@@ -485,7 +485,7 @@ void TournamentManager::UpdateLeaderboard(engine::GameObject* container,
             if (row->playerNameText != nullptr) {
                 row->playerNameText->text = entry->playerName;
                 row->playerNameText->color =
-                    entry->playerName == playerName ? engine::Color(0, 1, 0, 1) : engine::Color::White();
+                    entry->playerName == playerName ? engine::Color::Green() : engine::Color::White();
             }
             if (row->playerScoreText != nullptr) {
                 row->playerScoreText->text = std::to_string(entry->level);
@@ -501,7 +501,7 @@ void TournamentManager::UpdateLeaderboard(engine::GameObject* container,
         addDivider(PromotionBar::Type::Promotion);
     }
 
-    ShowPrizeRows();
+    ShowPrizeRows(myRank);
     ShowProgressNote();
 
     // An end this far ahead is no tournament this game joined: the player is withdrawn from it.
@@ -516,21 +516,22 @@ void TournamentManager::UpdateLeaderboard(engine::GameObject* container,
     }
 }
 
-void TournamentManager::ShowPrizeRows() {
-    const std::vector<TournamentPrizeEntry>& table = GetTournamentPrizeByLeagueID(leagueID);
-    const int index = GetCurrentPrizeIndex(myRank);
-    if (currentPrize != nullptr) {
-        if (index >= 0) {
-            currentPrize->Init(table[static_cast<std::size_t>(index)]);
+void TournamentManager::ShowPrizeRows(int rank) {
+    const std::vector<TournamentPrizeEntry>& prizes = GetTournamentPrizeByLeagueID(leagueID);
+    const int index = GetCurrentPrizeIndex(rank);
+    const bool hasCurrent = index >= 0 && static_cast<std::size_t>(index) < prizes.size();
+    // Each row shows before it is filled: a row that has never been active finds its labels as it wakes.
+    const auto show = [&prizes](PrizeListingEntry* row, bool shown, int bracket) {
+        if (row == nullptr) {
+            return;
         }
-        currentPrize->GetGameObject().SetActive(index >= 0);
-    }
-    if (nextPrize != nullptr) {
-        if (index > 0) {
-            nextPrize->Init(table[static_cast<std::size_t>(index - 1)]);
+        row->GetGameObject().SetActive(shown);
+        if (shown) {
+            row->Init(prizes[static_cast<std::size_t>(bracket)]);
         }
-        nextPrize->GetGameObject().SetActive(index > 0);
-    }
+    };
+    show(currentPrize, hasCurrent, index);
+    show(nextPrize, hasCurrent && index > 0, index - 1);
 }
 
 void TournamentManager::ShowProgressNote() {

@@ -33,6 +33,7 @@ using interface_parts::DialogFrame;
 using interface_parts::Fill;
 using interface_parts::Label;
 using interface_parts::Rectangle;
+using interface_parts::TopLine;
 using interface_parts::WindowRoot;
 
 // The challenge button: under the top bar, right of the missions button, as large as it.
@@ -68,15 +69,8 @@ constexpr Vector2 kMarkerPosition{150.0f, -30.0f};
 
 engine::Text& Line(engine::Scene& scene, GameObject& parent, std::string name, float y, std::string text = {},
                    engine::Color color = values::kLabelColor, int fontSize = kFontSize) {
-    return Label(scene, parent,
-                 {.name = std::move(name),
-                  .anchor = {0.5f, 1.0f},
-                  .size = {kLineWidth, kLineHeight},
-                  .position = {0.0f, y},
-                  .fontSize = fontSize,
-                  .color = color,
-                  .bestFit = true,
-                  .text = std::move(text)});
+    return TopLine(scene, parent, std::move(name), y, {kLineWidth, kLineHeight}, std::move(text), color,
+                   fontSize);
 }
 
 engine::Button& Action(engine::Scene& scene, GameObject& parent, std::string name, const char* caption,

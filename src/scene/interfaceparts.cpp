@@ -83,6 +83,19 @@ engine::Button& ButtonAt(engine::Scene& scene, engine::GameObject& parent, const
     return button;
 }
 
+engine::Text& TopLine(engine::Scene& scene, engine::GameObject& parent, std::string name, float y,
+                      engine::Vector2 size, std::string text, engine::Color color, int fontSize) {
+    return Label(scene, parent,
+                 {.name = std::move(name),
+                  .anchor = {0.5f, 1.0f},
+                  .size = size,
+                  .position = {0.0f, y},
+                  .fontSize = fontSize,
+                  .color = color,
+                  .bestFit = true,
+                  .text = std::move(text)});
+}
+
 engine::Button& CaptionedButton(engine::Scene& scene, engine::GameObject& parent, const RectDef& def,
                                 const char* caption, engine::Color color, int fontSize,
                                 std::function<void()> onClick) {

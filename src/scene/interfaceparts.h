@@ -42,6 +42,10 @@ engine::Text& Label(engine::Scene& scene, engine::GameObject& parent, const Labe
 // empty one: nothing).
 engine::Button& ButtonAt(engine::Scene& scene, engine::GameObject& parent, const RectDef& def,
                          const char* sprite, engine::Color color, std::function<void()> onClick);
+// A line of text of `size` hanging from the top of `parent`, `y` from its top centre to the line's, shrunk
+// to fit.
+engine::Text& TopLine(engine::Scene& scene, engine::GameObject& parent, std::string name, float y,
+                      engine::Vector2 size, std::string text, engine::Color color, int fontSize);
 // A "ui/button" tinted `color` on the rectangle `def` places, with `caption` over its whole face at
 // `fontSize`, shrunk to fit; a click calls `onClick`.
 engine::Button& CaptionedButton(engine::Scene& scene, engine::GameObject& parent, const RectDef& def,

@@ -40,6 +40,7 @@ using interface_parts::DialogFrame;
 using interface_parts::Fill;
 using interface_parts::Label;
 using interface_parts::Rectangle;
+using interface_parts::TopLine;
 using interface_parts::WindowRoot;
 
 // The tournament button: under the top bar, the fourth of the row that the starter-pack icon, the missions
@@ -108,16 +109,7 @@ constexpr Vector2 kPromotionIconSize{160.0f, 160.0f};
 engine::Text& Line(engine::Scene& scene, GameObject& parent, std::string name, float y, std::string text = {},
                    engine::Color color = values::kLabelColor, int fontSize = kFontSize,
                    float height = kLineHeight) {
-    return Label(scene, parent,
-                 {.name = std::move(name),
-                  .anchor = {0.5f, 1.0f},
-                  .pivot = Vector2{0.5f, 1.0f},
-                  .size = {kLineWidth, height},
-                  .position = {0.0f, y},
-                  .fontSize = fontSize,
-                  .color = color,
-                  .bestFit = true,
-                  .text = std::move(text)});
+    return TopLine(scene, parent, std::move(name), y, {kLineWidth, height}, std::move(text), color, fontSize);
 }
 
 // A button hanging from the bottom of `parent`, `position` from its bottom centre.

@@ -193,12 +193,20 @@ void LocalTournamentServer::UpdateLevels() {
 }
 
 void LocalTournamentServer::UpdateSchedule() {
+    const std::int64_t nowMs = functions_.Clock().UnixMilliseconds();
+    // A clock set back checks at once rather than never.
+    if (lastScheduleCheckMs_ && nowMs >= *lastScheduleCheckMs_ &&
+        nowMs - *lastScheduleCheckMs_ < kScheduleCheckMs) {
+        return;
+    }
+    lastScheduleCheckMs_ = nowMs;
     const engine::DateTime now = functions_.Clock().UtcNow();
     const engine::DateTime due = LastScheduledOpening(now);
-    const std::optional<std::int64_t> openTime = OpenTimeMs();
+    std::optional<std::int64_t> openTime = OpenTimeMs();
     if (!openTime || *openTime < ToUnixMs(due)) {
+        // An opening found late closes in the same check when its day is already over.
         Open(due);
-        return;
+        openTime = ToUnixMs(due);
     }
     const DbValue open = database_.ServerRead(Path(kLeaguesInfoPath, "open"));
     if (open == DbValue(true) &&

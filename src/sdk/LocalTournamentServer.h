@@ -43,6 +43,9 @@ public:
                                                                "Leagues/Gold", "Leagues/Platinum"};
     static constexpr const char* kLeagueNames[kLeagueCount] = {"Copper", "Silver", "Gold", "Platinum"};
     static constexpr double kOpenHours = 24.0;
+    // The calendar moves by days, so the schedule is read from the database once a server second, not
+    // every frame.
+    static constexpr std::int64_t kScheduleCheckMs = 1000;
     static constexpr const char* kOtherPlayerPrefix = "bot-";
 
     struct Settings {
@@ -92,7 +95,8 @@ private:
     LocalRealtimeDb& database_;
     LocalServerFunctions& functions_;
     Settings settings_;
-    std::optional<std::int64_t> lastLevelUpdateMs_;  // server Unix ms of the last level rewrite
+    std::optional<std::int64_t> lastLevelUpdateMs_;    // server Unix ms of the last level rewrite
+    std::optional<std::int64_t> lastScheduleCheckMs_;  // server Unix ms of the last calendar check
 };
 
 }  // namespace sdk

@@ -76,8 +76,7 @@ class ScheduleTest : public LocalTournamentServerTest, public ::testing::WithPar
 TEST_P(ScheduleTest, OpensWednesdayAndSaturdayAtMidnightAndClosesADayLater) {
     const ScheduleCase& c = GetParam();
     SetServerNow(c.serverNow);
-    server.Update();
-    server.Update();  // the close follows the opening it found late
+    server.Update();  // an opening found after its day closes in the same check
     EXPECT_EQ(Info("openTime"), DbValue(Ms(c.opening)));
     EXPECT_EQ(Info("globalID"), DbValue("T" + std::to_string(Ms(c.opening))));
     EXPECT_EQ(Info("open"), DbValue(c.open));

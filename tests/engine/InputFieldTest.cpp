@@ -21,6 +21,7 @@
 #include "engine/SdlRenderer.h"
 #include "engine/Text.h"
 #include "support/EngineFixture.h"
+#include "support/interfaceimages.h"
 
 namespace {
 
@@ -56,14 +57,7 @@ protected:
     }
 
     GameObject& MakeImage(GameObject& parent, const char* name, const Rect& rect) {
-        GameObject& object = GetScene().CreateObject(name, &parent);
-        auto& transform = object.AddComponent<RectTransform>();
-        transform.SetAnchors({0, 0}, {0, 0});
-        transform.pivot = {0, 0};
-        transform.anchoredPosition = {rect.x, rect.y};
-        transform.sizeDelta = {rect.width, rect.height};
-        object.AddComponent<engine::Image>();
-        return object;
+        return testsupport::MakeImage(GetScene(), parent, name, rect);
     }
 
     InputField& MakeField(const char* name, const Rect& rect) {

@@ -17,6 +17,7 @@
 #include "engine/Slider.h"
 #include "engine/Toggle.h"
 #include "support/EngineFixture.h"
+#include "support/interfaceimages.h"
 
 namespace {
 
@@ -41,14 +42,7 @@ protected:
     }
 
     GameObject& MakeImage(GameObject& parent, const char* name, const Rect& rect) {
-        GameObject& object = GetScene().CreateObject(name, &parent);
-        auto& transform = object.AddComponent<RectTransform>();
-        transform.SetAnchors({0, 0}, {0, 0});
-        transform.pivot = {0, 0};
-        transform.anchoredPosition = {rect.x, rect.y};
-        transform.sizeDelta = {rect.width, rect.height};
-        object.AddComponent<engine::Image>();
-        return object;
+        return testsupport::MakeImage(GetScene(), parent, name, rect);
     }
 
     engine::Input& GetInput() { return GetEngine().GetInput(); }

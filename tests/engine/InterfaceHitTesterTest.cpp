@@ -15,6 +15,7 @@
 #include "engine/ScrollRect.h"
 #include "engine/Text.h"
 #include "support/EngineFixture.h"
+#include "support/interfaceimages.h"
 
 namespace {
 
@@ -36,16 +37,8 @@ protected:
         return object;
     }
 
-    // An image whose rect is given in canvas units from the parent's bottom-left corner.
     GameObject& MakeImage(GameObject& parent, const char* name, const Rect& rect) {
-        GameObject& object = GetScene().CreateObject(name, &parent);
-        auto& transform = object.AddComponent<RectTransform>();
-        transform.SetAnchors({0, 0}, {0, 0});
-        transform.pivot = {0, 0};
-        transform.anchoredPosition = {rect.x, rect.y};
-        transform.sizeDelta = {rect.width, rect.height};
-        object.AddComponent<Image>();
-        return object;
+        return testsupport::MakeImage(GetScene(), parent, name, rect);
     }
 
     GameObject* HitAt(Vector2 screenPoint) { return InterfaceHitTester(GetScene()).Raycast(screenPoint); }
